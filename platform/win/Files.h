@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What follows the last separator of a path.
+std::wstring goFileName(std::wstring_view path);
+
+/// A path without its last component. A drive's root keeps its backslash.
+std::wstring goParentFolder(std::wstring_view path);
+
+/// What follows the last "." of a path, or the whole path when there is none.
+std::wstring goExtension(std::wstring_view path);
+
+/// Folder and name with exactly one backslash between them.
+std::wstring goJoinPath(std::wstring_view folder, std::wstring_view name);
+
+/// True for a file, false for a folder.
+bool gbFileExists(const std::wstring& path);
+
+/// The file's bytes; nothing when it cannot be read.
+std::optional<std::string> goReadFile(const std::wstring& path);

@@ -1,0 +1,73 @@
+# shellcheck shell=bash
+# The set-up that the scripts share: packages, the build, a display and a Wine prefix of the project's own.
+# It reports on standard error, so that a script's output is its own.
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build
+programs=$build/programs
+
+packages=(cmake ninja-build clang-format clang-tidy g++-mingw-w64-x86-64-posix mingw-w64-tools libboost-dev googletest
+    wine wine64 wine64-tools libwine-dev xvfb xauth fonts-wine fonts-liberation)
+
+export WINEPREFIX=$build/prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+# Wine's debugger would wait for ever after a crash, and its menu builder writes into the user's home.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d'
+# Wine takes the encoding of file names and its ANSI code page from the locale.
+export LC_ALL=C.UTF-8
+
+display_server=
+
+# install_packages [PACKAGE...]: installs what is missing of the project's packages and of those given.
+install_packages() {
+    local package missing=() sudo=()
+    for package in "${packages[@]}" "$@"; do
+        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build_targets TARGET...
+build_targets() {
+    [[ -f $build/build.ninja ]] ||
+        cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/mingw-w64.cmake" --log-level=WARNING >&2
+    cmake --build "$build" --target "$@" >&2
+}
+
+stop_servers() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    if [[ -n $display_server ]]; then
+        kill "$display_server" 2>/dev/null || true
+        wait "$display_server" || true
+    fi
+}
+
+# Starts a display that nobody sees, on the first free number.
+start_display() {
+    local announcement=$build/display number
+    rm -f "$announcement"
+    mkfifo "$announcement"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$announcement" >/dev/null 2>&1 &
+    display_server=$!
+    trap stop_servers EXIT
+    read -r number <"$announcement" || { echo "Xvfb did not start." >&2; exit 1; }
+    export DISPLAY=:$number
+}
+
+# Starts Wine in the project's prefix, made when missing, and installs the programs in it.
+start_wine() {
+    trap stop_servers EXIT
+    mkdir -p "$WINEPREFIX"
+    # A server left by an interrupted script would still be bound to that script's display.
+    wineserver -k 2>/dev/null && wineserver -w
+    wineserver -p
+    # Wine's own services inherit these streams; a pipe that they held open would keep its reader waiting.
+    wine wineboot </dev/null >"$build/wine.log" 2>&1
+    wine "$programs/setup/SetUp.exe" </dev/null >&2
+}
