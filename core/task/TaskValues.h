@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/com/ComError.h"
+#include "platform/com/Variant.h"
+
+#include <string>
+
+enum e_taskKind : long
+{
+    kUnknownTask = 0,
+    kConvertTask = 1,
+    kPrintTask = 2,
+    kScriptTask = 3
+};
+
+// A task object is the task configuration during set-up and the task instance after it. Each of these functions
+// raises E_POINTER for an object that is neither.
+
+/// The host's own answer: S_FALSE, with an empty value, for a variable that was never written.
+HRESULT glReadTaskValue(IUnknown* task, const std::wstring& name, VARIANT* value);
+HRESULT glWriteTaskValue(IUnknown* task, const std::wstring& name, const VARIANT& value);
+
+/// False for a variable that was never written. The host's failures are raised.
+bool gbGetTaskValue(IUnknown* task, const std::wstring& name, VARIANT* value);
+void gvSetTaskValue(IUnknown* task, const std::wstring& name, const VARIANT& value);
+
+// A variable converted to a type, or the given value when it was never written. Failures are raised.
+std::wstring goGetTaskText(IUnknown* task, const std::wstring& name, const std::wstring& whenAbsent = {});
+long glGetTaskLong(IUnknown* task, const std::wstring& name, long whenAbsent);
+bool gbGetTaskBool(IUnknown* task, const std::wstring& name, bool whenAbsent);
+
+/// Reads "__type": a task without it is a script task. A failing read is returned and leaves the kind as it was; a
+/// value that is no number is raised. The number is not checked against the known kinds.
+HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind);
