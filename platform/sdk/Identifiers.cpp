@@ -6,4 +6,5 @@
 
 #include <initguid.h>
 
+#include "platform/sdk/Vexdesk.h"
 #include "platform/sdk/Zvr.h"
