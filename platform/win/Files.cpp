@@ -35,6 +35,13 @@ std::wstring goJoinPath(std::wstring_view folder, std::wstring_view name)
     return goTrimRight(folder, kSeparators).append(L"\\").append(name);
 }
 
+std::wstring goCanonicalPath(const std::wstring& path)
+{
+    std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return length > 0 && length < full.size() ? full.substr(0, length) : path;
+}
+
 bool gbFileExists(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());

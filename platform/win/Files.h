@@ -16,6 +16,9 @@ std::wstring goExtension(std::wstring_view path);
 /// Folder and name with exactly one backslash between them.
 std::wstring goJoinPath(std::wstring_view folder, std::wstring_view name);
 
+/// The full path as the file system reads it: without "." and "..", with single backslashes, and never cut short.
+std::wstring goCanonicalPath(const std::wstring& path);
+
 /// True for a file, false for a folder.
 bool gbFileExists(const std::wstring& path);
 

@@ -1,0 +1,55 @@
+#include "core/task/FileCardData.h"
+
+#include "core/task/VaultQueries.h"
+#include "platform/com/Variant.h"
+#include "platform/win/Text.h"
+
+namespace
+{
+FileCardLine goParseLine(const std::wstring& text)
+{
+    FileCardLine line;
+    const size_t first = text.find(L';');
+    if (first == std::wstring::npos)
+        return line;
+    line.moDestination = text.substr(0, first);
+
+    const size_t second = text.find(L';', first + 1);
+    if (second == std::wstring::npos)
+        return line;
+    line.mlSource = static_cast<e_fileCardSource>(_wtol(&text[first + 1]));
+    if (line.mlSource == kFreeText || line.mlSource == kSourceCardVariable)
+        line.moText = text.substr(second + 1);
+    return line;
+}
+} // namespace
+
+HRESULT glReadCardVariableIds(IZvrVault5* vault, CardVariableIds& ids)
+{
+    const auto manager = goTryQuery<IZvrVariableManager>(vault);
+    return glGuard([&] {
+        ComPtr<IZvrPos> position;
+        glCheck(manager->mlGetFirstVariablePosition(&position));
+        while (gbHasNext(position))
+        {
+            ComPtr<IZvrVariable> variable;
+            glCheck(manager->mlGetNextVariable(position, &variable));
+            Bstr name;
+            glCheck(variable->mlGetName(name.moOut()));
+            ids[name.moText()] = glGetId(variable);
+        }
+    });
+}
+
+std::vector<FileCardLine> goParseFileCardLines(std::wstring_view text, const CardVariableIds& variables)
+{
+    std::vector<FileCardLine> lines;
+    for (const std::wstring& stored : goSplit(text, L"\n"))
+    {
+        FileCardLine line = goParseLine(stored);
+        const bool hasSource = line.mlSource != kSourceCardVariable || variables.contains(line.moText);
+        if (hasSource && variables.contains(line.moDestination))
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}

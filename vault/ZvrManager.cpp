@@ -1,0 +1,50 @@
+#include "vault/ZvrManager.h"
+
+#include "core/task/MacroBuilder.h"
+#include "core/task/VaultPaths.h"
+#include "core/task/VaultQueries.h"
+
+HRESULT ZvrManager::mlInit(IZvrVault5* vault, e_taskKind kind, bool replaceOutput, MacroBuilder* errorLog)
+{
+    moCurrentSource = nullptr;
+    moFiles.clear();
+    moSelectedIds.clear();
+    moRecordedPaths.clear();
+    mlFirstFailure = S_OK;
+
+    moVault = vault;
+    mlTaskType = kind;
+    mbReplaceOutput = replaceOutput;
+    moErrorLog = errorLog;
+    if (!vault)
+        gvThrowComError(E_POINTER);
+    return glGuard([&] { moVaultRoot = goGetVaultRoot(vault); });
+}
+
+HRESULT ZvrManager::mlGetTaskType(IZvrTaskInstance* instance, e_taskKind& kind)
+{
+    return glReadTaskKind(instance, kind);
+}
+
+bool ZvrManager::mbHasFileAccess(std::wstring& path) const
+{
+    path = goExpandVaultPath(path, moVaultRoot);
+    const VaultEntry entry = goLookUpFile(moVault, path);
+    if (entry.mlResult == E_ZVR_PERMISSION_DENIED)
+        return false;
+    if (!entry.mbFound() || !entry.moFolder)
+        return true;
+
+    VARIANT_BOOL granted = VARIANT_FALSE;
+    const HRESULT result =
+        glGuard([&] { return entry.moFolder->mlHasRight(ZvrRight_Read, glGetId(entry.moFile), &granted); });
+    return SUCCEEDED(result) && granted != VARIANT_FALSE;
+}
+
+void ZvrManager::mvLogError(HRESULT code, const std::wstring& context)
+{
+    if (SUCCEEDED(mlFirstFailure))
+        mlFirstFailure = FAILED(code) ? code : E_FAIL;
+    if (moErrorLog)
+        glGuard([&] { moErrorLog->mvLogHostError(code, context); });
+}
