@@ -28,8 +28,9 @@ endfunction()
 function(vx_delay_import name)
     set(def ${CMAKE_CURRENT_SOURCE_DIR}/${name}.def)
     set(archive ${CMAKE_CURRENT_BINARY_DIR}/lib${name}_import.a)
+    # The symbol of the library's descriptor is made from the archive's name, so that name is given without its folder.
     add_custom_command(OUTPUT ${archive}
-        COMMAND ${VX_DLLTOOL} -d ${def} -D ${name}.dll -y ${archive}
+        COMMAND ${VX_DLLTOOL} -d ${def} -D ${name}.dll -y lib${name}_import.a
         DEPENDS ${def})
     add_custom_target(${name}_import_archive DEPENDS ${archive})
 

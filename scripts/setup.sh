@@ -60,7 +60,7 @@ start_display() {
     export DISPLAY=:$number
 }
 
-# Starts Wine in the project's prefix, made when missing, and installs the programs in it.
+# Starts Wine in the project's prefix, made when missing, and installs the programs and the add-in in it.
 start_wine() {
     trap stop_servers EXIT
     mkdir -p "$WINEPREFIX"
@@ -70,4 +70,5 @@ start_wine() {
     # Wine's own services inherit these streams; a pipe that they held open would keep its reader waiting.
     wine wineboot </dev/null >"$build/wine.log" 2>&1
     wine "$programs/setup/SetUp.exe" </dev/null >&2
+    wine regsvr32 /s "Z:$build/dist/VXTaskAddIn.dll" </dev/null >&2
 }

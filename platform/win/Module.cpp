@@ -15,3 +15,13 @@ std::wstring goModulePath(HMODULE module)
     path.shrink_to_fit();
     return path;
 }
+
+std::string_view goGetResource(const wchar_t* type, int id)
+{
+    const HMODULE module = ghThisModule();
+    const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    const HGLOBAL data = resource ? LoadResource(module, resource) : nullptr;
+    if (!data)
+        return {};
+    return {static_cast<const char*>(LockResource(data)), SizeofResource(module, resource)};
+}

@@ -1,0 +1,24 @@
+#include "core/addin/CVXTaskAddInApp.h"
+#include "core/addin/CVXTaskAddInModule.h"
+
+#include <olectl.h>
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** answer)
+{
+    return CVXTaskAddInApp::mzlEnter([&] { return CVXTaskAddInModule::mzlGetClassObject(classId, id, answer); });
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return CVXTaskAddInApp::mzlEnter(CVXTaskAddInModule::mzlCanUnloadNow);
+}
+
+STDAPI DllRegisterServer()
+{
+    return CVXTaskAddInApp::mzlEnter(CVXTaskAddInModule::mzvRegisterServer);
+}
+
+STDAPI DllUnregisterServer()
+{
+    return CVXTaskAddInApp::mzlEnter(CVXTaskAddInModule::mzvUnregisterServer);
+}
