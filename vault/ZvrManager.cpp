@@ -1,5 +1,6 @@
 #include "vault/ZvrManager.h"
 
+#include "core/task/ExtensionTable.h"
 #include "core/task/MacroBuilder.h"
 #include "core/task/VaultPaths.h"
 #include "core/task/VaultQueries.h"
@@ -26,6 +27,18 @@ HRESULT ZvrManager::mlGetTaskType(IZvrTaskInstance* instance, e_taskKind& kind)
     return glReadTaskKind(instance, kind);
 }
 
+bool ZvrManager::mbIsNativeFile(const std::wstring& path)
+{
+    return ExtensionTable::mzbMatches(path, ExtensionTable::kPart) ||
+           ExtensionTable::mzbMatches(path, ExtensionTable::kAssembly) ||
+           ExtensionTable::mzbMatches(path, ExtensionTable::kDrawing);
+}
+
+bool ZvrManager::mbIsConvertibleFormat(const std::wstring& path, e_taskKind kind)
+{
+    return (kind != kConvertTask && kind != kPrintTask) || ExtensionTable::mzbIsConvertible(path);
+}
+
 bool ZvrManager::mbHasFileAccess(std::wstring& path) const
 {
     path = goExpandVaultPath(path, moVaultRoot);
@@ -47,4 +60,13 @@ void ZvrManager::mvLogError(HRESULT code, const std::wstring& context)
         mlFirstFailure = FAILED(code) ? code : E_FAIL;
     if (moErrorLog)
         glGuard([&] { moErrorLog->mvLogHostError(code, context); });
+}
+
+std::vector<ZvrManager::File> ZvrManager::mzoCopyRecords(const FileList& files)
+{
+    std::vector<File> copies;
+    copies.reserve(files.size());
+    for (const auto& file : files)
+        copies.push_back(*file);
+    return copies;
 }

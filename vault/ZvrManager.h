@@ -12,7 +12,6 @@
 #include <vector>
 
 class MacroBuilder;
-struct VaultEntry;
 
 /// One line of "FileCardData", resolved against the vault's card variables.
 struct FileCardMapping
@@ -126,6 +125,45 @@ public:
     bool mbSingleFileExists() const;
 
 private:
+    /// The outputs that were handed to the batch add and have no result yet, by goPathKey.
+    using PendingAdds = std::unordered_map<std::wstring, File*>;
+
+    static std::vector<File> mzoCopyRecords(const FileList& files);
+    void mvAddSelectedFolder(const ComPtr<IZvrVault5>& vault, const std::wstring& path, FileList& files) const;
+    void mvAddFolderFiles(const ComPtr<IZvrFolder>& folder, FileList& files) const;
+    void mvFetchLocalCopies(IZvrTaskInstance* instance, const FileList& files) const;
+    void mvNoteVersionsGot(const FileList& files) const;
+
+    void mvClearWayFor(File& output, const std::wstring& path) const;
+
+    /// Runs a step and logs what it raises or returns as a failure; false then.
+    template <class Step>
+    bool mbLoggingFailure(const std::wstring& context, Step step)
+    {
+        const HRESULT result = glGuard(step);
+        if (FAILED(result))
+            mvLogError(result, context);
+        return SUCCEEDED(result);
+    }
+
+    bool mbAddNewOutputs();
+    PendingAdds moQueueNewOutputs(IZvrBatchAdd& batch);
+    void mvTakeAddResult(const ZvrAddResult& result, PendingAdds& pending);
+    void mvCheckInOutputs(IZvrTaskInstance* instance);
+    void mvLogOutputsLeftCheckedOut();
+
+    HRESULT mlUpdateFileCards(IZvrTaskInstance* instance) const;
+    HRESULT mvParseFileCardData(IZvrTaskInstance* instance, std::vector<FileCardMapping>& mappings) const;
+    HRESULT mlGetVariableIds(CardVariableIds& ids) const;
+    void mvQueueCardValues(IZvrBatchUpdate& batch, const File& output,
+                           const std::vector<FileCardMapping>& mappings) const;
+    static HRESULT moGetSourceValue(const File& source, const File& output, const FileCardMapping& mapping,
+                                    _variant_t& value);
+    static HRESULT mlGetSourceVariableValue(const SafeArrayWrapper<VARIANT>& variables, long variableId,
+                                            const File& output, _variant_t& value);
+    HRESULT mlAddSourceReferences(IZvrTaskInstance* instance) const;
+    std::vector<const File*> moGetOutputsWithSource() const;
+
     Waiter& moWaiter;
     File* moCurrentSource = nullptr;
     std::vector<File> moFiles;

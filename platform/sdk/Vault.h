@@ -31,6 +31,9 @@ static_assert(sizeof(ZvrCardVersion) == 48 && offsetof(ZvrCardVersion, moWorkflo
 
 inline constexpr HRESULT E_ZVR_PERMISSION_DENIED = static_cast<HRESULT>(0x80040203);
 inline constexpr HRESULT E_ZVR_NAME_ALREADY_EXISTS = static_cast<HRESULT>(0x8004020F);
+inline constexpr HRESULT E_ZVR_FILE_IS_LOCKED = static_cast<HRESULT>(0x80040211);
+inline constexpr HRESULT E_ZVR_FILE_NOT_FOUND = static_cast<HRESULT>(0x80040213);
+inline constexpr HRESULT E_ZVR_PATH_TOO_LONG = static_cast<HRESULT>(0x80040271);
 
 // The host's pipe service, which is told of local files that are about to be replaced.
 inline constexpr wchar_t kZvrPipeMutexName[] = L"{6978DBC6-6874-41FF-AF5E-85C73D178ACC}";

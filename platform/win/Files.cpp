@@ -42,6 +42,21 @@ std::wstring goCanonicalPath(const std::wstring& path)
     return length > 0 && length < full.size() ? full.substr(0, length) : path;
 }
 
+bool gbFitsPathLimit(std::wstring_view path)
+{
+    return path.size() < MAX_PATH;
+}
+
+bool gbCreateFolderPath(const std::wstring& path)
+{
+    for (size_t end = 1; end < path.size(); ++end)
+    {
+        if (kSeparators.find(path[end]) != std::wstring_view::npos && path[end - 1] != L':')
+            CreateDirectoryW(path.substr(0, end).c_str(), nullptr);
+    }
+    return CreateDirectoryW(path.c_str(), nullptr);
+}
+
 bool gbFileExists(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());

@@ -19,6 +19,12 @@ std::wstring goJoinPath(std::wstring_view folder, std::wstring_view name);
 /// The full path as the file system reads it: without "." and "..", with single backslashes, and never cut short.
 std::wstring goCanonicalPath(const std::wstring& path);
 
+/// Whether every program can open a path of this length.
+bool gbFitsPathLimit(std::wstring_view path);
+
+/// Creates the missing folders of a path. True when the last one was created, so false when it was there already.
+bool gbCreateFolderPath(const std::wstring& path);
+
 /// True for a file, false for a folder.
 bool gbFileExists(const std::wstring& path);
 

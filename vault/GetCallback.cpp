@@ -1,0 +1,54 @@
+#include "vault/GetCallback.h"
+
+#include "core/task/VaultQueries.h"
+#include "platform/com/Variant.h"
+#include "platform/win/Text.h"
+
+const std::wstring& goGetComputerName()
+{
+    static const std::wstring name = [] {
+        wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1];
+        DWORD length = ARRAYSIZE(buffer);
+        if (!GetComputerNameW(buffer, &length))
+            gvThrowComError(glLastError());
+        return std::wstring(buffer, length);
+    }();
+    return name;
+}
+
+void CZvrManagerGetOpCallbackImpl::mvRaiseFirstError() const
+{
+    if (moErrors.mlGetCount() > 0)
+        gvThrowComError(moErrors.begin()->mlCode);
+}
+
+STDMETHODIMP CZvrManagerGetOpCallbackImpl::mlAskToContinue(long, long, BSTR, VARIANT_BOOL* answer)
+{
+    if (!answer)
+        return E_POINTER;
+    *answer = VARIANT_TRUE;
+    return S_OK;
+}
+
+// A file that is checked out on this computer holds someone's work, which the vault's copy must not overwrite.
+STDMETHODIMP CZvrManagerGetOpCallbackImpl::mlAskToReplaceLocalFile(long, BSTR path, VARIANT_BOOL* answer)
+{
+    if (!answer)
+        return E_POINTER;
+    return glGuard([&] {
+        const VaultEntry entry = goLookUpFile(moVault, goText(path));
+        if (FAILED(entry.mlResult) || !entry.moFile)
+            return;
+        Bstr computer;
+        const bool isKnown = SUCCEEDED(entry.moFile->mlGetCheckOutComputer(computer.moOut()));
+        *answer = glVariantBool(isKnown && !gbEqualNoCase(computer.moText(), moComputerName));
+    });
+}
+
+STDMETHODIMP CZvrManagerGetOpCallbackImpl::mlReportError(long fileId, BSTR, long code, BSTR, VARIANT_BOOL* retry)
+{
+    if (!retry)
+        return E_POINTER;
+    *retry = VARIANT_FALSE;
+    return glGuard([&] { moErrors.mvAddTail({fileId, code}); });
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/win/Waiter.h"
+
+#include <string_view>
+
+/// The notice that a local file is about to be written anew.
+inline constexpr long kFileReplacedNotice = 1;
+
+/// Tells the host's pipe service about a path. A service that is absent or busy is not waited for.
+void gvSendPipeNotice(long code, std::wstring_view path, Waiter& waiter);

@@ -1,0 +1,118 @@
+// Recording the files that the CAD application is about to write, and preparing their places.
+
+#include "vault/ZvrManager.h"
+
+#include "core/task/VaultPaths.h"
+#include "core/task/VaultQueries.h"
+#include "platform/win/Files.h"
+#include "vault/Path.h"
+#include "vault/PipeNotice.h"
+
+namespace
+{
+constexpr int kNoticesForNewFile = 3;
+
+// A file that cannot be deleted stays, and the save decides what happens.
+void gvDeleteLocalFile(const std::wstring& path)
+{
+    if (!gbFileExists(path))
+        return;
+    SetFileAttributesW(path.c_str(), GetFileAttributesW(path.c_str()) & ~FILE_ATTRIBUTE_READONLY);
+    DeleteFileW(path.c_str());
+}
+
+void gvEnsureCheckedOut(const VaultEntry& entry)
+{
+    if (!gbIsCheckedOut(entry.moFile))
+        glCheck(entry.moFile->mlCheckOut(glGetId(entry.moFolder), 0, 0));
+}
+} // namespace
+
+void ZvrManager::mvEnsureVaultFolder(const std::wstring& path) const
+{
+    const std::wstring canonical = goCanonicalPath(path);
+    if (!gbIsUnderRoot(canonical, moVaultRoot) || !gbFitsPathLimit(canonical) ||
+        goLookUpFile(moVault, canonical).mbFound())
+        return;
+
+    const std::wstring folderPath = Path(canonical).moGetFolder();
+    ComPtr<IZvrFolder> folder;
+    if (FAILED(moVault->mlGetFolderFromPath(Bstr(folderPath), &folder)) || folder)
+        return;
+    ComPtr<IZvrFolder> root;
+    if (folderPath.size() > moVaultRoot.size() && SUCCEEDED(moVault->mlGetRootFolder(&root)) && root)
+        root->mlAddFolderPath(Bstr(folderPath.substr(moVaultRoot.size())), 0);
+}
+
+void ZvrManager::mvAddOutputFile(const std::wstring& path, const std::wstring& configNames, bool addedSingly)
+{
+    if (path.empty() || moRecordedPaths.contains(goPathKey(path)))
+        return;
+
+    const std::wstring canonical = goCanonicalPath(path);
+    File output;
+    output.moPath = path;
+    output.moSource = moCurrentSource;
+    output.moConfigNames = configNames;
+    output.mbAddedSingly = addedSingly;
+    output.mbUnderVaultRoot = gbIsUnderRoot(canonical, moVaultRoot);
+    if (!mbLoggingFailure(L"Preparing the output file '" + path + L"'.", [&] { mvClearWayFor(output, canonical); }))
+        return;
+
+    for (int notice = 0; output.mlFileId == 0 && notice < kNoticesForNewFile; ++notice)
+        gvSendPipeNotice(kFileReplacedNotice, canonical, moWaiter);
+    moFiles.push_back(std::move(output));
+    moRecordedPaths.insert(goPathKey(path));
+}
+
+// Leaves the path free for a new file, or its vault file checked out for a new version.
+void ZvrManager::mvClearWayFor(File& output, const std::wstring& path) const
+{
+    if (!gbFitsPathLimit(path))
+        gvThrowComError(E_ZVR_PATH_TOO_LONG);
+
+    // When the vault fails to answer, the local file may well be one of its own, even a source of this run.
+    const VaultEntry entry = goLookUpFile(moVault, path);
+    if (output.mbUnderVaultRoot)
+        glCheck(entry.mlResult);
+    if (entry.mlResult != S_OK)
+    {
+        gvDeleteLocalFile(path);
+        return;
+    }
+
+    // Replacing destroys a file's history, which is never the price of converting that file.
+    const long fileId = glGetId(entry.moFile);
+    if (mbReplaceOutput && !moSelectedIds.contains(fileId))
+    {
+        gvSendPipeNotice(kFileReplacedNotice, path, moWaiter);
+        glCheck(entry.moFolder->mlRemoveFile(0, fileId, VARIANT_TRUE));
+        return;
+    }
+
+    output.mlFileId = fileId;
+    output.mlFolderId = glGetId(entry.moFolder);
+    output.mlVersion = glGetCurrentVersion(entry.moFile);
+    gvEnsureCheckedOut(entry);
+    output.mbCheckedOut = true;
+}
+
+void ZvrManager::mvAddRecordOnlyEntry(const std::wstring& path, const std::wstring& configNames)
+{
+    File& entry = moFiles.emplace_back();
+    entry.moRecordOnlyPath = path;
+    entry.moSource = moCurrentSource;
+    entry.moConfigNames = configNames;
+    entry.mbRecordOnly = true;
+}
+
+void ZvrManager::mvCheckOutFile(const std::wstring& path) const
+{
+    if (path.empty())
+        return;
+    glGuard([&] {
+        const VaultEntry entry = goLookUpFile(moVault, goCanonicalPath(path));
+        if (entry.mbFound())
+            gvEnsureCheckedOut(entry);
+    });
+}
