@@ -1,0 +1,245 @@
+#include "standin/vba/ExpressionParser.h"
+
+#include "standin/vba/Runtime.h"
+
+namespace vba
+{
+namespace
+{
+bool gbIsOmitted(const Expressions& arguments, size_t index)
+{
+    if (index >= arguments.size())
+        return true;
+    const auto* literal = std::get_if<Literal>(&arguments[index].moForm);
+    return literal && gbIsMissing(literal->moValue);
+}
+
+/// A variable that is passed ByRef must have the parameter's very type; any other argument is passed as a copy.
+bool gbFitsParameter(const Expression& argument, const Parameter& parameter)
+{
+    const bool isVariable =
+        argument.mbIs<Variable>() || (argument.mbIs<Element>() && argument.moOperands.front().moType.mbIsArray());
+    return !isVariable || parameter.mbByValue || parameter.moType.mbIsVariant() ||
+           argument.moType.mlKind == parameter.moType.mlKind;
+}
+
+Expressions goWithOwner(Expression owner, Expressions arguments)
+{
+    arguments.insert(arguments.begin(), std::move(owner));
+    return arguments;
+}
+} // namespace
+
+Value ExpressionParser::moParseConstant(VARTYPE kind)
+{
+    const Expression expression = moParse();
+    try
+    {
+        return goCoerce(moConstantValue(expression), {kind});
+    }
+    catch (const CompileError&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        moReader.mvFail(goCaughtError().moDescription);
+    }
+}
+
+Value ExpressionParser::moConstantValue(const Expression& expression) const
+{
+    if (const auto* literal = std::get_if<Literal>(&expression.moForm))
+        return literal->moValue;
+    const auto* computation = std::get_if<Computation>(&expression.moForm);
+    if (!computation || !computation->mbAllowedInConstant)
+        moReader.mvFail(L"Constant expression required");
+
+    Values operands;
+    for (const Expression& operand : expression.moOperands)
+        operands.push_back(moConstantValue(operand));
+    Runtime unused;
+    return computation->moFunction(Call(unused, std::move(operands)));
+}
+
+Expression ExpressionParser::moParseTarget()
+{
+    Expression target = moParseChain(Use::kValue);
+    if (!target.mbIs<Variable>() && !target.mbIs<Element>() && !target.mbIs<Member>())
+        moReader.mvFail(L"Only a variable or a property can be assigned to");
+    return target;
+}
+
+Expression ExpressionParser::moParseCall(Use use)
+{
+    Expression call = moParseChain(use);
+    if (call.mbIs<Literal>() || call.mbIs<Variable>())
+        moReader.mvFail(L"Expected Sub, Function, or Property");
+    return call;
+}
+
+Expression ExpressionParser::moParseAbove(Precedence precedence)
+{
+    Expression left = moParseOperand();
+    for (Precedence next; (next = glBinaryPrecedence(moReader.moPeek().moText)) > precedence;)
+    {
+        const std::wstring symbol = moReader.moTake().moText;
+        left = goBinaryOperation(symbol, std::move(left), moParseAbove(next));
+    }
+    return left;
+}
+
+Expression ExpressionParser::moParseOperand()
+{
+    if (moReader.moPeek().mlKind == Token::kLiteral)
+        return goLiteral(moReader.moTake().moValue);
+    if (moReader.mbTake(L"Not"))
+        return goComplement(moParseAbove(kNot));
+    if (moReader.mbTake(L"-"))
+        return goNegation(moParseAbove(kNegation));
+    if (moReader.mbTake(L"("))
+    {
+        Expression inner = moParse();
+        moReader.mvExpect(L")");
+        return goParenthesized(std::move(inner));
+    }
+
+    Expression chain = moParseChain(Use::kValue);
+    if (chain.moType.mlKind == VT_VOID)
+        moReader.mvFail(L"Expected Function or variable");
+    return chain;
+}
+
+/// A name, or the object of a With block, with all the members and indexes that follow it.
+Expression ExpressionParser::moParseChain(Use use)
+{
+    if (moReader.mbSees(L".") && moWithObjects.empty())
+        moReader.mvFail(L"Invalid or unqualified reference");
+
+    Expression chain = moReader.mbSees(L".") ? moParseMember(moWithObjects.back(), use) : moParseName(use);
+    while (true)
+    {
+        if (moReader.mbSees(L"."))
+            chain = moParseMember(std::move(chain), use);
+        else if (moReader.mbSees(L"("))
+            chain = moParseElement(std::move(chain));
+        else
+            return chain;
+    }
+}
+
+Expression ExpressionParser::moParseName(Use use)
+{
+    const Symbol symbol = moResolveName();
+    if (const auto* expression = std::get_if<Expression>(&symbol))
+        return *expression;
+    if (const auto* builtin = std::get_if<const Builtin*>(&symbol))
+        return moCallOf(**builtin, moParseArguments(use));
+
+    const Procedure& procedure = *std::get<const Procedure*>(symbol);
+    const bool isOwnResult = &procedure == moProcedure && procedure.moResult && !moReader.mbSees(L"(");
+    if (isOwnResult && (use == Use::kValue || mbChainGoesOn()))
+        return {Variable{.mbGlobal = false, .mlSlot = procedure.moParameters.size()}, *procedure.moResult};
+    return moCallOf(procedure, moParseArguments(use));
+}
+
+Symbol ExpressionParser::moResolveName()
+{
+    if (moReader.moPeek().mlKind != Token::kWord)
+        moReader.mvFail(L"Expected: expression");
+
+    std::wstring name = moReader.moTake().moText;
+    const Symbol* symbol = moScope.moFind(name);
+    if (!symbol && moScope.mbDeclaresOnUse && !gbIsReserved(name) && !moReader.mbSees(L"("))
+    {
+        moScope.mbAdd(name, moScope.moNewVariable({}));
+        symbol = moScope.moFind(name);
+    }
+
+    const auto qualifies = [&] {
+        return std::holds_alternative<Qualifier>(*symbol) ||
+               (moReader.mbSees(L".") && std::holds_alternative<const Builtin*>(*symbol));
+    };
+    while (symbol && qualifies())
+    {
+        moReader.mvExpect(L".");
+        name += L"." + moReader.moExpectWord();
+        symbol = moScope.moFind(name);
+    }
+    if (!symbol)
+        moReader.mvFail(L"Not defined: " + name);
+    return *symbol;
+}
+
+Expression ExpressionParser::moParseMember(Expression owner, Use use)
+{
+    if (!owner.moType.mbMayBeObject())
+        moReader.mvFail(L"Invalid qualifier");
+    moReader.mvExpect(L".");
+    Member member{moReader.moExpectWord()};
+    return {std::move(member), {}, goWithOwner(std::move(owner), moParseArguments(use))};
+}
+
+Expression ExpressionParser::moParseElement(Expression owner)
+{
+    if (!owner.moType.mbIsArray() && !owner.moType.mbMayBeObject())
+        moReader.mvFail(L"Expected array");
+    const Type type = owner.moType.moElement();
+    return {Element{}, type, goWithOwner(std::move(owner), moParseArguments(Use::kValue))};
+}
+
+/// In a bare call, `a.b(1).c` goes on after `b`, whereas in `a.b (1), .c` the arguments of `b` begin.
+bool ExpressionParser::mbChainGoesOn() const
+{
+    const size_t ahead = moReader.mbSees(L"(") ? moReader.mlSkipParentheses(0) : 0;
+    return !moReader.moPeek(ahead).mbAfterBlank && (moReader.mbSees(L".", ahead) || moReader.mbSees(L"(", ahead));
+}
+
+Expressions ExpressionParser::moParseArguments(Use use)
+{
+    if (use == Use::kBareCall && !mbChainGoesOn())
+        return moReader.mbAtEndOfStatement() ? Expressions() : moParseArgumentList();
+    if (!moReader.mbTake(L"(") || moReader.mbTake(L")"))
+        return {};
+    Expressions arguments = moParseArgumentList();
+    moReader.mvExpect(L")");
+    return arguments;
+}
+
+Expressions ExpressionParser::moParseArgumentList()
+{
+    Expressions arguments;
+    do
+        arguments.push_back(moReader.mbSees(L",") ? goLiteral(goMissing()) : moParse());
+    while (moReader.mbTake(L","));
+    return arguments;
+}
+
+Expression ExpressionParser::moCallOf(const Procedure& procedure, Expressions arguments) const
+{
+    if (arguments.size() > procedure.moParameters.size())
+        moReader.mvFail(L"Wrong number of arguments: " + procedure.moName);
+    for (size_t index = 0; index < procedure.moParameters.size(); ++index)
+    {
+        const Parameter& parameter = procedure.moParameters[index];
+        const bool isOmitted = gbIsOmitted(arguments, index);
+        if (isOmitted && !parameter.moDefault)
+            moReader.mvFail(L"Argument not optional: " + parameter.moName);
+        if (!isOmitted && !gbFitsParameter(arguments[index], parameter))
+            moReader.mvFail(L"ByRef argument type mismatch: " + parameter.moName);
+    }
+    return {ProcedureCall{&procedure}, procedure.moResult.value_or(Type{VT_VOID}), std::move(arguments)};
+}
+
+Expression ExpressionParser::moCallOf(const Builtin& builtin, Expressions arguments) const
+{
+    if (arguments.size() > builtin.mlMostArguments)
+        moReader.mvFail(std::wstring(L"Wrong number of arguments: ") + builtin.moName);
+    for (size_t index = 0; index < builtin.mlRequiredArguments; ++index)
+    {
+        if (gbIsOmitted(arguments, index))
+            moReader.mvFail(std::wstring(L"Argument not optional: ") + builtin.moName);
+    }
+    return {Computation{builtin.moFunction}, {builtin.mlResult}, std::move(arguments)};
+}
+} // namespace vba

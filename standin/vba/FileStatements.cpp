@@ -1,0 +1,90 @@
+#include "standin/vba/FileStatements.h"
+
+#include "platform/win/Text.h"
+#include "standin/vba/Runtime.h"
+
+namespace vba
+{
+namespace
+{
+constexpr short kHighestFileNumber = 255;
+
+/// A number is printed with room for its sign before it and a blank after it.
+std::wstring goPrinted(const Value& item)
+{
+    if (item.vt == VT_NULL)
+        return L"Null";
+    std::wstring text = goAsText(item);
+    if (item.vt == VT_BSTR || item.vt == VT_BOOL || item.vt == VT_EMPTY)
+        return text;
+    return (text.starts_with(L'-') ? L"" : L" ") + text + L" ";
+}
+
+ErrorNumber glOpenFailure(DWORD error)
+{
+    switch (error)
+    {
+    case ERROR_PATH_NOT_FOUND:
+        return kPathNotFound;
+    case ERROR_INVALID_NAME:
+        return kBadFileNumber;
+    case ERROR_SHARING_VIOLATION:
+        return kPermissionDenied;
+    default:
+        return kFileAccessError;
+    }
+}
+} // namespace
+
+Value goFreeFile(const Call& call)
+{
+    for (short number = 1; number <= kHighestFileNumber; ++number)
+    {
+        if (!call.moRuntime.moOpenFiles.contains(number))
+            return number;
+    }
+    gvRaise(kTooManyFiles);
+}
+
+Value goOpenFile(const Call& call)
+{
+    const std::wstring path = call.moText(0);
+    const bool append = gbIsTrue(call[1]);
+    const long number = call.mlNumber(2);
+    if (number < 1 || number > kHighestFileNumber)
+        gvRaise(kBadFileNumber);
+    if (call.moRuntime.moOpenFiles.contains(number))
+        gvRaise(kFileAlreadyOpen);
+
+    UniqueHandle file = goOwnFile(CreateFileW(path.c_str(), append ? FILE_APPEND_DATA : GENERIC_WRITE, FILE_SHARE_READ,
+                                              nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS, 0, nullptr));
+    if (!file)
+        gvRaise(glOpenFailure(GetLastError()));
+    call.moRuntime.moOpenFiles.emplace(number, std::move(file));
+    return {};
+}
+
+Value goPrintToFile(const Call& call)
+{
+    const auto file = call.moRuntime.moOpenFiles.find(call.mlNumber(0));
+    if (file == call.moRuntime.moOpenFiles.end())
+        gvRaise(kBadFileNumber);
+
+    std::string bytes;
+    for (size_t index = 1; index < call.moArguments.size(); ++index)
+        bytes += goToBytes(goPrinted(call[index]), CP_ACP);
+    DWORD written = 0;
+    if (!WriteFile(file->second.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr))
+        gvRaise(kFileAccessError);
+    return {};
+}
+
+Value goCloseFiles(const Call& call)
+{
+    if (call.moArguments.empty())
+        call.moRuntime.moOpenFiles.clear();
+    for (const Value& number : call.moArguments)
+        call.moRuntime.moOpenFiles.erase(glAsLong(number));
+    return {};
+}
+} // namespace vba

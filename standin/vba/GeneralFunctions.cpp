@@ -1,0 +1,120 @@
+#include "platform/com/ComError.h"
+#include "platform/win/Text.h"
+#include "standin/vba/Builtins.h"
+#include "standin/vba/FileStatements.h"
+#include "standin/vba/Runtime.h"
+
+#include <charconv>
+
+namespace vba
+{
+namespace
+{
+template <VARTYPE Kind>
+Value goConvertTo(const Call& call)
+{
+    return goCoerce(call[0], {Kind});
+}
+
+template <VARTYPE Kind>
+Value goIsOfKind(const Call& call)
+{
+    return call[0].vt == Kind;
+}
+
+template <bool (*Test)(const VARIANT&)>
+Value goTest(const Call& call)
+{
+    return Test(call[0]);
+}
+
+Value goIsNumeric(const Call& call)
+{
+    return SUCCEEDED(glGuard([&] { gdAsDouble(call[0]); }));
+}
+
+/// The number at the start of a text. Blanks are skipped, and the decimal sign is "." in every locale.
+Value goVal(const Call& call)
+{
+    std::string digits = goToBytes(goJoin(goSplit(call.moText(0), kWhiteSpace), L""), CP_UTF8);
+    digits = digits.substr(0, digits.find_first_not_of("0123456789.+-eE"));
+    double number = 0;
+    std::from_chars(digits.data() + (digits.starts_with('+') ? 1 : 0), digits.data() + digits.size(), number);
+    return number;
+}
+
+Value goLBound(const Call& call)
+{
+    return goBoundsOf(call[0]).lLbound;
+}
+
+Value goUBound(const Call& call)
+{
+    const SAFEARRAYBOUND bounds = goBoundsOf(call[0]);
+    return bounds.lLbound + (long(bounds.cElements) - 1);
+}
+
+Value goCreateNamedObject(const Call& call)
+{
+    CLSID classId{};
+    Value object = goNothing();
+    if (FAILED(CLSIDFromProgID(call.moText(0).c_str(), &classId)) ||
+        FAILED(CoCreateInstance(classId, nullptr, CLSCTX_SERVER, IID_IDispatch, &object.byref)))
+        gvRaise(kCannotCreateObject);
+    return object;
+}
+
+Value goErrorNumber(const Call& call)
+{
+    return call.moRuntime.moError.mlNumber;
+}
+
+Value goErrorDescription(const Call& call)
+{
+    return goTextVariant(call.moRuntime.moError.moDescription);
+}
+
+Value goClearError(const Call& call)
+{
+    call.moRuntime.moError = {};
+    return {};
+}
+
+Value goRaiseError(const Call& call)
+{
+    const long number = call.mlNumber(0);
+    gvRaise(number != 0 ? number : kInvalidCall, call.moText(2, L""));
+}
+
+const Builtin kGeneralFunctions[] = {
+    {L"CBool", 1, 1, VT_BOOL, &goConvertTo<VT_BOOL>},
+    {L"CInt", 1, 1, VT_I2, &goConvertTo<VT_I2>},
+    {L"CLng", 1, 1, VT_I4, &goConvertTo<VT_I4>},
+    {L"CDbl", 1, 1, VT_R8, &goConvertTo<VT_R8>},
+    {L"CStr", 1, 1, VT_BSTR, &goConvertTo<VT_BSTR>},
+    {L"Val", 1, 1, VT_R8, &goVal},
+    {L"IsEmpty", 1, 1, VT_BOOL, &goIsOfKind<VT_EMPTY>},
+    {L"IsNull", 1, 1, VT_BOOL, &goIsOfKind<VT_NULL>},
+    {L"IsArray", 1, 1, VT_BOOL, &goTest<gbIsArray>},
+    {L"IsObject", 1, 1, VT_BOOL, &goTest<gbIsObject>},
+    {L"IsMissing", 1, 1, VT_BOOL, &goTest<gbIsMissing>},
+    {L"IsNumeric", 1, 1, VT_BOOL, &goIsNumeric},
+    {L"IIf", 3, 3, VT_VARIANT, [](const Call& call) { return call[gbIsTrue(call[0]) ? 1 : 2]; }},
+    {L"Array", 0, SIZE_MAX, VT_VARIANT, [](const Call& call) { return goArrayOf(call.moArguments); }},
+    {L"LBound", 1, 1, VT_I4, &goLBound},
+    {L"UBound", 1, 1, VT_I4, &goUBound},
+    {L"CreateObject", 1, 1, VT_VARIANT, &goCreateNamedObject},
+    {L"FreeFile", 0, 0, VT_I2, &goFreeFile},
+    {L"Err", 0, 0, VT_I4, &goErrorNumber},
+    {L"Err.Number", 0, 0, VT_I4, &goErrorNumber},
+    {L"Err.Description", 0, 0, VT_BSTR, &goErrorDescription},
+    {L"Err.Clear", 0, 0, VT_VOID, &goClearError},
+    {L"Err.Raise", 1, 3, VT_VOID, &goRaiseError},
+};
+} // namespace
+
+std::span<const Builtin> goGeneralFunctions()
+{
+    return kGeneralFunctions;
+}
+} // namespace vba

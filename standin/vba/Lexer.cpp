@@ -1,0 +1,194 @@
+#include "standin/vba/Lexer.h"
+
+#include "platform/win/Text.h"
+#include "standin/vba/Errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+namespace vba
+{
+namespace
+{
+constexpr size_t kLongestLine = 1023;
+constexpr int kMostContinuations = 24;
+
+constexpr std::wstring_view kDigits = L"0123456789";
+constexpr std::wstring_view kSymbols[] = {L"<=", L">=", L"<>", L"<", L">", L"=", L"+", L"-", L"*", L"/",
+                                          L"\\", L"^",  L"&",  L"(", L")", L",", L".", L":", L";", L"#"};
+
+constexpr std::wstring_view kReservedWords =
+    L" abs addressof and any array as boolean byref byte byval call case cbool cbyte ccur cdate cdbl cdec cint circle"
+    L" clng clnglng clngptr close const csng cstr currency cvar cverr date debug declare dim do doevents double each"
+    L" else elseif empty end endif enum eqv erase event exit false fix for friend function get global gosub goto if imp"
+    L" implements in input int integer is lbound len lenb let like lock long longlong longptr loop lset me mod new next"
+    L" not nothing null on open option optional or paramarray preserve print private pset public put raiseevent redim"
+    L" rem resume return rset scale seek select set sgn shared single spc static stop string sub tab then to true type"
+    L" typeof ubound unlock until variant wend while with withevents write xor ";
+
+std::wstring_view goTakePhysicalLine(std::wstring_view& source)
+{
+    const std::wstring_view line = source.substr(0, source.find_first_of(L"\r\n"));
+    source.remove_prefix(line.size());
+    const bool endsInPair = source.starts_with(L"\r\n") || source.starts_with(L"\n\r");
+    source.remove_prefix(std::min<size_t>(source.size(), endsInPair ? 2 : 1));
+    return line;
+}
+
+/// A whole number has the smallest type that holds it.
+Value goWholeNumber(double number)
+{
+    if (number <= SHRT_MAX)
+        return short(number);
+    return number <= LONG_MAX ? Value(long(number)) : Value(number);
+}
+
+class LineScanner
+{
+public:
+    explicit LineScanner(const SourceLine& line) : moRest(line.moText), mlLine(line.mlNumber) {}
+
+    Token moNext()
+    {
+        const bool afterBlank = !moTakeAll(kWhiteSpace).empty();
+        Token token = moScan();
+        token.mlLine = mlLine;
+        token.mbAfterBlank = afterBlank;
+        return token;
+    }
+
+private:
+    Token moScan()
+    {
+        if (moRest.empty() || moRest.front() == L'\'')
+            return {Token::kEndOfLine};
+        if (IsCharAlphaW(moRest.front()))
+            return moScanWord();
+        if (mbTake(L"\""))
+            return {Token::kLiteral, {}, moScanText()};
+        if (mbTake(L"&H"))
+            return {Token::kLiteral, {}, moScanHexadecimal()};
+        if (mbIsDigitAt(0) || (moRest.front() == L'.' && mbIsDigitAt(1)))
+            return {Token::kLiteral, {}, moScanDecimal()};
+        for (const std::wstring_view symbol : kSymbols)
+        {
+            if (mbTake(symbol))
+                return {Token::kSymbol, std::wstring(symbol)};
+        }
+        throw CompileError{L"Invalid character: " + std::wstring(1, moRest.front()), mlLine};
+    }
+
+    Token moScanWord()
+    {
+        const auto isPart = [](wchar_t character) { return IsCharAlphaNumericW(character) || character == L'_'; };
+        const std::wstring word(moRest.begin(), std::ranges::find_if_not(moRest, isPart));
+        moRest.remove_prefix(word.size());
+        if (gbEqualNoCase(word, L"Rem"))
+            return {Token::kEndOfLine};
+        return {Token::kWord, mbTake(L"$") ? word + L"$" : word};
+    }
+
+    Value moScanText()
+    {
+        std::wstring text;
+        while (true)
+        {
+            const std::wstring_view piece = moRest.substr(0, moRest.find_first_of(L"\"\n"));
+            text += piece;
+            moRest.remove_prefix(piece.size());
+            if (!mbTake(L"\""))
+                throw CompileError{L"A text lacks its closing quote", mlLine};
+            if (!mbTake(L"\""))
+                return goTextVariant(text);
+            text += L'"';
+        }
+    }
+
+    /// Four digits or fewer make an Integer, so that &HFFFF is -1.
+    Value moScanHexadecimal()
+    {
+        const std::string digits = goToBytes(moTakeAll(L"0123456789abcdefABCDEF"), CP_UTF8);
+        ULONG number = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), number, 16).ec != std::errc())
+            throw CompileError{L"Invalid hexadecimal number", mlLine};
+        return mbTake(L"&") || number > USHRT_MAX ? Value(long(number)) : Value(short(number));
+    }
+
+    Value moScanDecimal()
+    {
+        const std::string text = goToBytes(moRest.substr(0, moRest.find_first_not_of(L"0123456789.eE+-")), CP_UTF8);
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        const std::wstring_view written = moRest.substr(0, end - text.data());
+        moRest.remove_prefix(written.size());
+
+        const bool isLong = mbTake(L"&");
+        if (error != std::errc() || (isLong && number > LONG_MAX))
+            throw CompileError{L"Overflow", mlLine};
+        if (isLong)
+            return long(number);
+        const bool isWhole = written.find_first_not_of(kDigits) == std::wstring_view::npos && !mbTake(L"#");
+        return isWhole ? goWholeNumber(number) : Value(number);
+    }
+
+    bool mbIsDigitAt(size_t index) const { return moRest.find_first_of(kDigits, index) == index; }
+
+    bool mbTake(std::wstring_view expected)
+    {
+        const bool found = gbStartsWithNoCase(moRest, expected);
+        moRest.remove_prefix(found ? expected.size() : 0);
+        return found;
+    }
+
+    std::wstring_view moTakeAll(std::wstring_view characters)
+    {
+        const std::wstring_view taken = moRest.substr(0, moRest.find_first_not_of(characters));
+        moRest.remove_prefix(taken.size());
+        return taken;
+    }
+
+    std::wstring_view moRest;
+    int mlLine;
+};
+} // namespace
+
+std::vector<SourceLine> goSplitLines(std::wstring_view source)
+{
+    std::vector<SourceLine> lines;
+    int continuations = 0;
+    for (int number = 1; !source.empty(); ++number)
+    {
+        std::wstring text = goTrimRight(goTakePhysicalLine(source));
+        if (text.size() > kLongestLine)
+            throw CompileError{L"Line too long", number};
+        if (continuations > kMostContinuations)
+            throw CompileError{L"Too many line continuations", number};
+        if (continuations == 0)
+            lines.push_back({{}, number});
+
+        const bool continues = text.ends_with(L" _") || text.ends_with(L"\t_");
+        continuations = continues ? continuations + 1 : 0;
+        if (continues)
+            text.back() = L'\n';
+        lines.back().moText += text;
+    }
+    return lines;
+}
+
+Tokens goTokenize(const SourceLine& line)
+{
+    LineScanner scanner(line);
+    Tokens tokens;
+    do
+        tokens.push_back(scanner.moNext());
+    while (tokens.back().mlKind != Token::kEndOfLine);
+    tokens.front().mbStartsLine = true;
+    return tokens;
+}
+
+bool gbIsReserved(std::wstring_view word)
+{
+    return kReservedWords.find(L" " + goToLower(word) + L" ") != std::wstring_view::npos;
+}
+} // namespace vba

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "standin/vba/Value.h"
+
+namespace vba
+{
+/// A line as the language sees it: where it was continued, its text holds a line feed.
+struct SourceLine
+{
+    std::wstring moText;
+    int mlNumber;
+};
+
+struct Token
+{
+    enum Kind
+    {
+        kWord,
+        kSymbol,
+        kLiteral,
+        kEndOfLine,
+        kEndOfModule,
+    };
+
+    Kind mlKind;
+    std::wstring moText = {}; ///< of a word or symbol
+    Value moValue = {};       ///< of a literal
+    int mlLine = 0;
+    bool mbStartsLine = false;
+    bool mbAfterBlank = false;
+};
+
+using Tokens = std::vector<Token>;
+
+/// CR, LF and either pair of them end a line.
+std::vector<SourceLine> goSplitLines(std::wstring_view source);
+
+/// The line's tokens, without its comment and with its end.
+Tokens goTokenize(const SourceLine& line);
+
+/// Whether the word cannot name a variable, constant, procedure or label.
+bool gbIsReserved(std::wstring_view word);
+} // namespace vba

@@ -1,0 +1,113 @@
+#include "standin/vba/ModuleParser.h"
+
+#include "standin/vba/BodyParser.h"
+#include "standin/vba/ConditionalCompilation.h"
+#include "standin/vba/DeclaredFunction.h"
+
+namespace vba
+{
+namespace
+{
+/// Reads the declarations and the procedures' heads first, so that a body can call what stands below it.
+class ModuleParser
+{
+public:
+    ModuleParser(const Tokens& tokens, const Scope& outermost, Program& program)
+        : moReader(tokens), moProgram(program), moScope(outermost, program.moGlobals)
+    {
+    }
+
+    void mvParse()
+    {
+        moReader.mvSkipEmptyStatements();
+        while (moReader.moPeek().mlKind != Token::kEndOfModule)
+        {
+            mvParseItem();
+            moReader.mvEndStatement();
+        }
+
+        moScope.mbDeclaresOnUse = !mbExplicit;
+        for (auto& [procedure, body] : moBodies)
+            BodyParser(body, moScope, *procedure).mvParse();
+    }
+
+private:
+    void mvParseItem()
+    {
+        const bool hasAccess = moReader.mbTake(L"Private") || moReader.mbTake(L"Public");
+        if (moReader.mbSees(L"Sub") || moReader.mbSees(L"Function"))
+            mvParseProcedure();
+        else if (!moBodies.empty())
+            moReader.mvFail(L"Only comments may appear after End Sub or End Function");
+        else if (moReader.mbTake(L"Declare"))
+            mvParseDeclare();
+        else if (moReader.mbTake(L"Const"))
+            moDeclarations.mvParseConstants();
+        else if (hasAccess || moReader.mbTake(L"Dim"))
+            moDeclarations.mvParseVariables();
+        else if (moReader.mbTake(L"Option Explicit"))
+            mbExplicit = true;
+        else
+            moReader.mvFail(L"Invalid outside procedure");
+    }
+
+    void mvParseProcedure()
+    {
+        Procedure& procedure = moParseName();
+        mvParseSignature(procedure);
+        moBodies.emplace_back(&procedure, moReader);
+        while (!moReader.mbTake(goEndOf(procedure)))
+        {
+            if (moReader.moTake().mlKind == Token::kEndOfModule)
+                moReader.mvExpect(goEndOf(procedure));
+        }
+    }
+
+    void mvParseDeclare()
+    {
+        // A 64-bit host takes no declaration that does not vouch for its pointers.
+        moReader.mvExpect(L"PtrSafe");
+        Procedure& procedure = moParseName();
+        moReader.mvExpect(L"Lib");
+        const std::wstring library = moReader.moExpectText();
+        procedure.moEntryPoint = {library, moReader.mbTake(L"Alias") ? moReader.moExpectText() : procedure.moName};
+        mvParseSignature(procedure);
+        if (!gbCanCallDeclared(procedure))
+            moReader.mvFail(L"A declared function can only take ByVal Long and LongPtr");
+    }
+
+    Procedure& moParseName()
+    {
+        Procedure& procedure = moProgram.moProcedures.emplace_back();
+        if (moReader.mbTake(L"Function"))
+            procedure.moResult.emplace();
+        else
+            moReader.mvExpect(L"Sub");
+        procedure.moName = moReader.moExpectName();
+        moDeclarations.mvDeclare(procedure.moName, &procedure);
+        return procedure;
+    }
+
+    void mvParseSignature(Procedure& procedure)
+    {
+        procedure.moParameters = moDeclarations.moParseParameters();
+        if (procedure.moResult)
+            procedure.moResult = moDeclarations.moParseType();
+    }
+
+    TokenReader moReader;
+    Program& moProgram;
+    Scope moScope;
+    DeclarationParser moDeclarations{moReader, moScope};
+    std::vector<std::pair<Procedure*, TokenReader>> moBodies;
+    bool mbExplicit = false;
+};
+} // namespace
+
+void gvCompileModule(std::wstring_view source, const MacroHost& host, Program& program)
+{
+    const Tokens tokens = goTokenizeActiveLines(goSplitLines(source));
+    const Scope outermost = goOutermostScope(host);
+    ModuleParser(tokens, outermost, program).mvParse();
+}
+} // namespace vba

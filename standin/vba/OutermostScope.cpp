@@ -1,0 +1,141 @@
+#include "platform/com/ComError.h"
+#include "platform/win/ScopeGuard.h"
+#include "standin/vba/Scope.h"
+
+namespace vba
+{
+namespace
+{
+constexpr std::pair<const wchar_t*, VARTYPE> kLanguageTypes[] = {
+    {L"Boolean", VT_BOOL}, {L"Byte", VT_UI1},    {L"Integer", VT_I2},      {L"Long", VT_I4},
+    {L"LongLong", VT_I8},  {L"LongPtr", VT_I8},  {L"Single", VT_R4},       {L"Double", VT_R8},
+    {L"String", VT_BSTR},  {L"Object", VT_DISPATCH}, {L"Variant", VT_VARIANT},
+};
+
+/// The functions that may also be written with a "$" after the name.
+constexpr const wchar_t* kWithTextSuffix[] = {L"LCase", L"UCase", L"Trim", L"Left", L"Right", L"Mid", L"Chr", L"ChrW"};
+
+void gvAddLanguage(Scope& scope)
+{
+    for (const auto& [name, kind] : kLanguageTypes)
+        scope.mvAddType(name, {kind});
+
+    const std::pair<const wchar_t*, Value> constants[] = {
+        {L"True", true},
+        {L"False", false},
+        {L"Empty", {}},
+        {L"Null", goNull()},
+        {L"Nothing", goNothing()},
+        {L"vbCr", goTextVariant(L"\r")},
+        {L"vbLf", goTextVariant(L"\n")},
+        {L"vbCrLf", goTextVariant(L"\r\n")},
+        {L"vbNewLine", goTextVariant(L"\r\n")},
+        {L"vbTab", goTextVariant(L"\t")},
+        {L"vbNullString", goInitialValue({VT_BSTR})},
+        {L"vbBinaryCompare", 0L},
+        {L"vbTextCompare", 1L},
+        {L"vbUnicode", kToUnicode},
+        {L"vbFromUnicode", kFromUnicode},
+    };
+    for (const auto& [name, value] : constants)
+        scope.mbAdd(name, goLiteral(value));
+
+    for (const std::span<const Builtin> functions : {goTextFunctions(), goGeneralFunctions()})
+    {
+        for (const Builtin& function : functions)
+            scope.mbAdd(function.moName, &function);
+    }
+    for (const std::wstring name : kWithTextSuffix)
+        scope.mbAdd(name + L"$", *scope.moFind(name));
+}
+
+/// The fields that are plain values; the rest is freed before the caller sees it.
+TYPEATTR goAttributes(ITypeInfo* info)
+{
+    TYPEATTR* attributes = nullptr;
+    glCheck(info->GetTypeAttr(&attributes));
+    const ScopeGuard release([&] { info->ReleaseTypeAttr(attributes); });
+    return *attributes;
+}
+
+std::wstring goNameOf(ITypeInfo* info, MEMBERID member)
+{
+    Bstr name;
+    glCheck(info->GetDocumentation(member, name.moOut(), nullptr, nullptr, nullptr));
+    return name.moText();
+}
+
+/// What a type's name stands for: an alias its target, and a class its first interface.
+ComPtr<ITypeInfo> goUnderlying(ITypeInfo* info)
+{
+    const TYPEATTR attributes = goAttributes(info);
+    HREFTYPE reference = 0;
+    if (attributes.typekind == TKIND_COCLASS)
+        glCheck(info->GetRefTypeOfImplType(0, &reference));
+    else if (attributes.typekind == TKIND_ALIAS && attributes.tdescAlias.vt == VT_USERDEFINED)
+        reference = attributes.tdescAlias.hreftype;
+    else
+        return info;
+
+    ComPtr<ITypeInfo> target;
+    glCheck(info->GetRefTypeInfo(reference, &target));
+    return goUnderlying(target);
+}
+
+void gvAddEnumeration(Scope& scope, const std::wstring& library, const std::wstring& name, ITypeInfo* info)
+{
+    scope.mbAdd(name, Qualifier{});
+    scope.mbAdd(library + name, Qualifier{});
+    const UINT count = goAttributes(info).cVars;
+    for (UINT index = 0; index < count; ++index)
+    {
+        VARDESC* member = nullptr;
+        glCheck(info->GetVarDesc(index, &member));
+        const ScopeGuard release([&] { info->ReleaseVarDesc(member); });
+        const std::wstring memberName = goNameOf(info, member->memid);
+        for (const std::wstring& qualifier : {std::wstring(), library, name + L".", library + name + L"."})
+            scope.mbAdd(qualifier + memberName, goLiteral(glToLong(*member->lpvarValue)));
+    }
+}
+
+void gvAddLibraryType(Scope& scope, const std::wstring& library, ITypeInfo* named)
+{
+    const std::wstring name = goNameOf(named, MEMBERID_NIL);
+    const ComPtr<ITypeInfo> info = goUnderlying(named);
+    const TYPEATTR attributes = goAttributes(info);
+    const bool isEnumeration = attributes.typekind == TKIND_ENUM;
+    if (isEnumeration)
+        gvAddEnumeration(scope, library, name, info);
+    else if (attributes.typekind != TKIND_DISPATCH)
+        return;
+
+    const Type type = isEnumeration ? Type{VT_I4} : Type{VT_DISPATCH, attributes.guid};
+    scope.mvAddType(name, type);
+    scope.mvAddType(library + name, type);
+}
+
+void gvAddLibrary(Scope& scope, ITypeLib* library)
+{
+    Bstr name;
+    glCheck(library->GetDocumentation(MEMBERID_NIL, name.moOut(), nullptr, nullptr, nullptr));
+    scope.mbAdd(name.moText(), Qualifier{});
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index)
+    {
+        ComPtr<ITypeInfo> info;
+        glCheck(library->GetTypeInfo(index, &info));
+        gvAddLibraryType(scope, name.moText() + L".", info);
+    }
+}
+} // namespace
+
+Scope goOutermostScope(const MacroHost& host)
+{
+    Scope scope;
+    gvAddLanguage(scope);
+    if (host.moApplication)
+        scope.mbAdd(L"Application", goLiteral(Value(host.moApplication)));
+    if (host.moLibrary)
+        gvAddLibrary(scope, host.moLibrary);
+    return scope;
+}
+} // namespace vba

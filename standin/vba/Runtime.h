@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/win/Handles.h"
+#include "standin/vba/Errors.h"
+#include "standin/vba/Place.h"
+
+#include <list>
+#include <map>
+
+namespace vba
+{
+/// The state of one run of a macro.
+struct Runtime
+{
+    std::vector<Place> moGlobals;
+    RuntimeError moError;
+    std::map<long, UniqueHandle> moOpenFiles;
+    /// The texts whose address the macro has taken.
+    std::list<std::wstring> moPinnedTexts;
+    int mlCallDepth = 0;
+};
+
+/// What a built-in function is called with.
+class Call
+{
+public:
+    Call(Runtime& runtime, Values arguments) : moRuntime(runtime), moArguments(std::move(arguments)) {}
+
+    const Value& operator[](size_t index) const { return moArguments[index]; }
+    bool mbHas(size_t index) const { return index < moArguments.size() && !gbIsMissing(moArguments[index]); }
+    std::wstring moText(size_t index) const { return goAsText(moArguments[index]); }
+    std::wstring moText(size_t index, const wchar_t* absent) const { return mbHas(index) ? moText(index) : absent; }
+    long mlNumber(size_t index) const { return glAsLong(moArguments[index]); }
+    long mlNumber(size_t index, long absent) const { return mbHas(index) ? mlNumber(index) : absent; }
+
+    Runtime& moRuntime;
+    const Values moArguments;
+};
+} // namespace vba
