@@ -134,9 +134,10 @@ void BodyParser::mvParseReDim()
     if (moReader.mbTake(L"To"))
         lower = std::exchange(upper, moExpressions.moParse());
     moReader.mvExpect(L")");
-    mvEmit(Assignment{Assignment::kLet,
-                      *array,
-                      {Computation{&goResized}, {}, {*array, std::move(lower), std::move(upper), goLiteral(preserve)}}});
+    mvEmit(
+        Assignment{Assignment::kLet,
+                   *array,
+                   {Computation{&goResized}, {}, {*array, std::move(lower), std::move(upper), goLiteral(preserve)}}});
 }
 
 void BodyParser::mvParseExit()
