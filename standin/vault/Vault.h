@@ -1,0 +1,117 @@
+#pragma once
+
+#include "standin/vault/CallGate.h"
+#include "standin/vault/Errors.h"
+#include "standin/vault/File.h"
+
+namespace standin
+{
+struct FileBrowserRequest
+{
+    HWND mhOwner;
+    long mlOptions;
+    std::wstring moFilter;
+    std::wstring moDefaultExtension;
+    std::wstring moDefaultName;
+    std::wstring moDefaultFolder;
+    std::wstring moTitle;
+};
+
+/// The state of a vault over a real folder, which holds the local copies; all else is in memory. It knows nothing of
+/// COM (see Objects.h), and must outlive the objects made over it. Paths may be relative to the root. What a vault
+/// would refuse is raised as a COM error.
+class Vault
+{
+public:
+    /// Checks in what the folder holds, as version 1.
+    explicit Vault(const std::wstring& root);
+    Vault(const Vault&) = delete;
+    Vault& operator=(const Vault&) = delete;
+
+    std::wstring moName = L"Stand-in Vault";
+    std::wstring moUser = L"Task User";
+    std::wstring moComputer;
+    bool mbRootEndsInBackslash = false; ///< how the root is reported to an add-in
+    CallGate moCalls;
+
+    /// The user's choice in a browser. Choosing nothing, or having no function, cancels it.
+    std::function<std::vector<std::wstring>(const FileBrowserRequest&)> moBrowseForFiles;
+    std::function<std::wstring(HWND owner, const std::wstring& title)> moBrowseForFolder;
+
+    // ---- Look-ups: "find" gives null for what the vault does not hold, "get" refuses it ----
+
+    const std::wstring& moRoot() const { return moRootPath; }
+    /// The full path, without "." and ".." or a trailing backslash.
+    std::wstring moFullPath(const std::wstring& path) const;
+    bool mbContains(const std::wstring& fullPath) const;
+    /// The path below the root; one outside the vault stays as it is.
+    std::wstring moRelativePath(const std::wstring& fullPath) const;
+
+    File* moFindFile(const std::wstring& path);
+    File* moFindFile(long id);
+    File& moGetFile(const std::wstring& path);
+    File& moGetFile(long id);
+    File& moGetFile(long id, long folderId);
+    Folder* moFindFolder(const std::wstring& path);
+    Folder& moGetFolder(const std::wstring& path);
+    Folder& moGetFolder(long id);
+
+    /// Every file by its id, and so in the order of adding.
+    std::map<long, File>& moFiles() { return moFilesById; }
+
+    bool mbMay(Access needed, const File& file);
+
+    // The ids of what the user can see directly in a folder, in the order of the names.
+    std::vector<long> moListFiles(const Folder& folder);
+    std::vector<long> moListSubFolders(const Folder& folder);
+
+    // ---- Card variables ----
+
+    /// The variable's id; it is defined when it is new.
+    long mlDefineVariable(const std::wstring& name);
+    const std::map<long, std::wstring>& moVariables() const { return moVariableNames; }
+    /// 0 when there is no such variable.
+    long mlFindVariable(const std::wstring& name) const;
+    const std::wstring& moGetVariableName(long id) const;
+
+    /// Puts a value on the card of the file's latest version, and defines the variable.
+    void mvSetCardValue(File& file, const std::wstring& variable, const std::wstring& configuration,
+                        const _variant_t& value);
+
+    // ---- Changes ----
+
+    /// Checks in whatever lies in the local folder and is not in the vault yet.
+    void mvCheckInLocalFiles();
+    /// The folder, made with those above it when it is new.
+    Folder& moAddFolder(const std::wstring& path);
+    /// Writes the file and checks it in: as version 1, or as its next version.
+    File& moStoreFile(const std::wstring& path, std::string_view content);
+    /// Adds the local file at that path and leaves it checked out.
+    File& moAddFile(const std::wstring& path);
+    void mvRemoveFile(File& file, bool removeLocalCopy);
+
+    /// Makes the local copy that version, whatever is there.
+    void mvFetch(File& file, long version = 0);
+    void mvCheckOut(File& file);
+    bool mbIsCheckedOutHere(const File& file) const;
+    /// The version in the making, of a file that this user has checked out on this computer.
+    Version& moGetDraft(File& file) const;
+    /// Always makes a new version, changed or not.
+    void mvCheckIn(File& file, const std::wstring& comment = {}, bool keepNewReferences = true);
+
+private:
+    Folder& moEnterFolder(const std::wstring& fullPath);
+    std::vector<File*> moAddLocalContents(const Folder& folder);
+    void mvRefuseOthersCheckOut(const File& file) const;
+    void mvReadDocument(const File& file, Version& version);
+
+    std::wstring moRootPath;
+    long mlLastId = 0; // one series for files, folders and variables, so that an id of the wrong kind finds nothing
+    std::map<long, File> moFilesById;
+    std::map<long, Folder> moFoldersById;
+    std::map<long, std::wstring> moVariableNames;
+    NameMap<long> moFileIds;
+    NameMap<long> moFolderIds;
+    NameMap<long> moVariableIds;
+};
+} // namespace standin
