@@ -85,9 +85,9 @@ bool Registry::mbGetStringList(const wchar_t* name, std::vector<std::wstring>& t
     return true;
 }
 
-bool Registry::mbSetString(const wchar_t* name, const std::wstring& text)
+bool Registry::mbSetString(const wchar_t* name, const std::wstring& text, DWORD type)
 {
-    return mbWrite(name, REG_SZ, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    return mbWrite(name, type, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
 }
 
 bool Registry::mbSetDword(const wchar_t* name, DWORD number)

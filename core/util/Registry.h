@@ -31,7 +31,7 @@ public:
     bool mbGetDword(const wchar_t* name, DWORD& number);
     bool mbGetStringList(const wchar_t* name, std::vector<std::wstring>& texts);
 
-    bool mbSetString(const wchar_t* name, const std::wstring& text);
+    bool mbSetString(const wchar_t* name, const std::wstring& text, DWORD type = REG_SZ);
     bool mbSetDword(const wchar_t* name, DWORD number);
     bool mbSetStringList(const wchar_t* name, const std::vector<std::wstring>& texts);
 

@@ -14,5 +14,6 @@ public:
     virtual bool mbWaitFor(HANDLE object, DWORD milliseconds) = 0;
 };
 
-/// Waits by the system's clock.
+/// Waits by the system's clock. A single-threaded apartment goes on serving COM calls meanwhile, since the process that
+/// it waits for may have to call it first.
 Waiter& goSystemWaiter();

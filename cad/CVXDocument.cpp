@@ -1,0 +1,196 @@
+#include "cad/CVXDocument.h"
+
+#include "cad/DocumentQueries.h"
+#include "cad/VXManager.h"
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+#include "vault/ZvrManager.h"
+
+#include <algorithm>
+
+namespace
+{
+/// The events that differ between the types of document. Publishing writes a file just as saving does.
+struct DocumentEvents
+{
+    long mlType;
+    const IID& moInterface;
+    DISPID mlDxfDwgSave;
+    DISPID mlPublish;
+};
+
+constexpr DocumentEvents kDocumentEvents[] = {
+    {vxDocPART, DIID_DPartDocEvents, vxPartEvent_DxfDwgSave, vxPartEvent_Publish},
+    {vxDocASSEMBLY, DIID_DAssemblyDocEvents, vxAssemblyEvent_DxfDwgSave, vxAssemblyEvent_Publish},
+    {vxDocDRAWING, DIID_DDrawingDocEvents, vxDrawingEvent_DxfDwgSave, vxDocEvent_FileSave},
+};
+
+const DocumentEvents* goFindEvents(long type)
+{
+    const auto found = std::ranges::find(kDocumentEvents, type, &DocumentEvents::mlType);
+    return found == std::end(kDocumentEvents) ? nullptr : found;
+}
+} // namespace
+
+bool CVXDocument::mzbHasEvents(long documentType)
+{
+    return goFindEvents(documentType) != nullptr;
+}
+
+CVXDocument::CVXDocument(std::shared_ptr<EventGate> gate, ZvrManager& vault, VXManager& session, IUnknown* document,
+                         long type, e_taskKind taskKind, Revision revision)
+    : DispatchSink(std::move(gate)), moVault(vault), moSession(session), moDocument(document), mlType(type),
+      mlTaskKind(taskKind), moRevision(revision)
+{
+}
+
+HRESULT CVXDocument::mlAdvise()
+{
+    const HRESULT result = glGuard([this] {
+        if (mlTaskKind == kPrintTask)
+            mvAdviseViews();
+        return mlConnect(moDocument, goFindEvents(mlType)->moInterface);
+    });
+    if (FAILED(result))
+        mlUnadvise();
+    return result;
+}
+
+void CVXDocument::mvAdviseViews()
+{
+    ComPtr<IModelView> view;
+    glCheck(goQuery<IModelDoc2>(moDocument)->GetFirstModelView(&view));
+    while (view)
+    {
+        moViews.push_back(goCreateObject<CVXView>(moGetGate(), *this));
+        glCheck(moViews.back()->mlConnect(view, DIID_DModelViewEvents));
+        ComPtr<IModelView> next;
+        glCheck(view->GetNext(&next));
+        view = next;
+    }
+}
+
+HRESULT CVXDocument::mlUnadvise()
+{
+    const HRESULT result = mlDisconnect();
+    for (const ObjectPtr<CVXView>& view : std::exchange(moViews, {}))
+        view->mlDisconnect();
+    moDocument = nullptr;
+    return result;
+}
+
+void CVXDocument::mvOnEvent(DISPID event, const VARIANT& argument)
+{
+    const DocumentEvents& events = *goFindEvents(mlType);
+    std::wstring path;
+    const HRESULT result = glGuard([&] {
+        if (event == vxDocEvent_FileSave || event == events.mlPublish)
+            mlOnFileSave(path = goToText(argument));
+        else if (event == events.mlDxfDwgSave)
+            mlOnDxfDwgSave(path = goToText(argument));
+        else if (event == vxDocEvent_Destroy)
+            mlOnDestroy();
+    });
+    if (FAILED(result))
+        moVault.mvLogError(result, L"Recording the output file '" + path + L"'.");
+}
+
+HRESULT CVXDocument::mlOnFileSave(const std::wstring& path)
+{
+    if (!mbIsPartDxfDwg(path))
+        mvRecordOutput(path, false);
+    return S_OK;
+}
+
+HRESULT CVXDocument::mlOnDxfDwgSave(const std::wstring& path)
+{
+    if (!mbIsPartDxfDwg(path))
+        return S_OK;
+    for (const std::wstring& output :
+         moSession.mbIsOneFilePerFlatPattern() ? moGetFlatPatternPaths(path) : std::vector{path})
+        mvRecordOutput(output, false);
+    return S_OK;
+}
+
+HRESULT CVXDocument::mlOnDestroy()
+{
+    moSession.mlRemoveDocument(this);
+    return S_OK;
+}
+
+void CVXDocument::mvOnViewEvent()
+{
+    const HRESULT result = glGuard([this] {
+        Bstr path;
+        glCheck(goQuery<IModelDoc2>(moDocument)->GetPathName(path.moOut()));
+        mvRecordOutput(path.moText(), true);
+    });
+    if (FAILED(result))
+        moVault.mvLogError(result, L"Recording a printed document.");
+}
+
+bool CVXDocument::mbIsPartDxfDwg(const std::wstring& path) const
+{
+    const std::wstring extension = goExtension(path);
+    return mlType == vxDocPART && (gbEqualNoCase(extension, L"dxf") || gbEqualNoCase(extension, L"dwg"));
+}
+
+/// The application reports one path and writes a file beside it for each flat pattern.
+std::vector<std::wstring> CVXDocument::moGetFlatPatternPaths(const std::wstring& path) const
+{
+    const std::wstring fileName = goFileName(path);
+    const std::wstring folderPart = path.substr(0, path.size() - fileName.size());
+
+    std::vector<std::wstring> paths;
+    for (const std::wstring& name : goGetFlatPatternNames(moDocument))
+    {
+        // Recording deletes or checks out what lies at the path, and the name is whatever the part's author typed.
+        if (name.find_first_of(L"\\/:") != std::wstring::npos)
+            moVault.mvLogError(HRESULT_FROM_WIN32(ERROR_INVALID_NAME),
+                               L"The flat pattern '" + name + L"' would lead out of the folder of '" + path + L"'.");
+        else
+            paths.push_back(folderPart + name + L" - " + fileName);
+    }
+    return paths;
+}
+
+void CVXDocument::mvRecordOutput(const std::wstring& path, bool fromView)
+{
+    if (!fromView)
+        moVault.mvEnsureVaultFolder(path);
+
+    const std::wstring names = moGetNamesText();
+    if (mlType == vxDocDRAWING && mlTaskKind == kConvertTask && moRevision < kFirstBatchRevision)
+        mlSyncDrawingItems(moDocument);
+
+    moSession.mvCountOutput();
+    if (fromView)
+        moVault.mvAddRecordOnlyEntry(path, names);
+    else
+        moVault.mvAddOutputFile(path, names, false);
+}
+
+/// The sheets or configurations that the output holds.
+std::wstring CVXDocument::moGetNamesText() const
+{
+    const bool isDrawing = mlType == vxDocDRAWING;
+    const std::wstring active = isDrawing ? goGetCurrentSheetName(moDocument) : goGetActiveConfigurationName(moDocument);
+    if (mlTaskKind != kConvertTask)
+        return active;
+    return isDrawing ? moSession.moAllSheetsText(active) : moSession.moAllConfigurationsText(active);
+}
+
+/// S_FALSE where the application keeps the items up to date by itself.
+HRESULT CVXDocument::mlSyncDrawingItems(IUnknown* drawing) const
+{
+    if (!moSession.mbIsRegressionMode())
+        return S_FALSE;
+    return glGuard([&] {
+        VARIANT_BOOL updatesItems = VARIANT_FALSE;
+        glCheck(moSession.moGetApplication()->GetUserPreferenceToggle(vxUpdateDrawingItems, &updatesItems));
+        if (updatesItems)
+            return S_FALSE;
+        gvRefreshDrawingItems(drawing);
+        return S_OK;
+    });
+}

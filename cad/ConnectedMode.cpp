@@ -1,0 +1,205 @@
+// Where the desktop launcher of the maker's cloud platform is set up, the application has to be started through it.
+
+#include "cad/VXManager.h"
+
+#include "cad/Installation.h"
+#include "cad/RunningApp.h"
+#include "cad/Trace.h"
+#include "core/util/SettingsLight.h"
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+
+namespace
+{
+constexpr wchar_t kLauncherKey[] = LR"(SOFTWARE\Orvellan\VXXConnectors\VXXDesktopLauncher)";
+constexpr wchar_t kPlatformKey[] = LR"(Software\Orvellan\VEXTORTESSOR\Servers\Nexaplat)";
+constexpr wchar_t kPlatformData[] = L"Nexaplat.dat";
+constexpr wchar_t kModeVariable[] = L"VXXDesktopLauncherExtraCommandLineArguments";
+
+// The quote before -Url is not closed: the rest of the line is the argument of -object.
+constexpr wchar_t kCommandLineFormat[] = LR"("%s" -run "VXXDesktopLauncher.exe" -object "-Url=%s)"
+                                         LR"( --AppName=\"VXXCVXK_AP\" -MyAppsURL=%s -tenant=%s -3DRegistryURL=%s)";
+
+constexpr long kDefaultSearchAttempts = 24;
+constexpr DWORD kSearchPause = 5000;
+constexpr Revision kFirstConnectedRevision{32, 3};
+
+std::wstring goReadText(Registry& key, const wchar_t* name)
+{
+    std::wstring text;
+    key.mbGetString(name, text);
+    return text;
+}
+
+bool gbIsConnectedModeEnabled()
+{
+    Registry settings(HKEY_LOCAL_MACHINE, kAddInKey);
+    DWORD enabled = 1;
+    settings.mbGetDword(L"EnableTaskOnVXC", enabled);
+    if (settings.mhGetKey())
+        gvTrace(L"EnableTaskOnVXC is %d", enabled != 0);
+    return enabled != 0;
+}
+
+std::wstring goGetLauncherFolder()
+{
+    Registry launcher(HKEY_LOCAL_MACHINE, kLauncherKey);
+    const std::wstring folder = goReadText(launcher, L"Path");
+    if (folder.empty())
+        gvTrace(L"VXXDesktopLauncher path is empty");
+    else
+        gvTrace(L"VXXDesktopLauncher path is: %s", folder.c_str());
+    return folder;
+}
+
+/// Empty unless both the starter and the launcher that it runs are there.
+std::wstring goFindStarter(const std::wstring& folder)
+{
+    const std::wstring launcher = goJoinPath(folder, L"VXXDesktopLauncher.exe");
+    const std::wstring starter = goJoinPath(folder, L"ULVSTART.exe");
+    gvTrace(L"VXXDesktopLauncher path is: %s", launcher.c_str());
+    gvTrace(L"ULVSTART path is: %s", starter.c_str());
+    if (!gbFileExists(launcher) || !gbFileExists(starter))
+        return {};
+    gvTrace(L"VXXDesktopLauncher.exe and ULVSTART.exe exists");
+    return starter;
+}
+
+/// Empty unless the user has all the platform's addresses and a tenant.
+std::wstring goBuildCommandLine(const std::wstring& starter)
+{
+    Registry platform(HKEY_CURRENT_USER, kPlatformKey);
+    if (!platform.mhGetKey())
+    {
+        gvTrace(L"Could not read from %s", kPlatformKey);
+        return {};
+    }
+
+    const std::wstring space = goReadText(platform, L"SpaceURL");
+    const std::wstring myApps = goReadText(platform, L"MyAppsURL");
+    const std::wstring registry = goReadText(platform, L"RegistryURL");
+    const std::wstring tenant = goReadText(platform, L"Tenant");
+    gvTrace(L"SpaceURL: %s, MyAppsURL: %s, RegistryURL: %s, Tenant: %s", space.c_str(), myApps.c_str(),
+            registry.c_str(), tenant.c_str());
+    if (space.empty() || myApps.empty() || registry.empty() || tenant.empty())
+        return {};
+    return goFormat(kCommandLineFormat, starter.c_str(), space.c_str(), myApps.c_str(), tenant.c_str(),
+                    registry.c_str());
+}
+
+long glGetSearchAttempts()
+{
+    DWORD setting = 0;
+    Registry(HKEY_LOCAL_MACHINE, kAddInKey).mbGetDword(L"TaskOnVXCRetries", setting);
+    return setting != 0 ? static_cast<long>(setting) : kDefaultSearchAttempts;
+}
+
+bool gbSupportsConnectedTasks(IVexdesk* application)
+{
+    Bstr text;
+    const Revision revision =
+        SUCCEEDED(application->get_RevisionNumber(text.moOut())) ? goParseRevision(text.moText()) : Revision{};
+    gvTrace(L"VX Version: %d:%d", revision.mlMajor, revision.mlMinor);
+
+    const bool supported = revision >= kFirstConnectedRevision;
+    gvTrace(L"%s VX version for running Tessor Tasks on VXC", supported ? L"Supported" : L"Unsupported");
+    return supported;
+}
+
+/// Tells the instance that was started for tasks from one that a user is working in.
+bool gbAcceptsTaskWork(IVexdesk* application)
+{
+    VARIANT_BOOL answer = VARIANT_FALSE;
+    const HRESULT result = application->RunCommand(vxCommand_AcceptsTaskWork, Bstr(L""), &answer);
+    if (result == S_OK)
+        gvTrace(L"Success running Command 60029, regression mode = %d", answer == VARIANT_TRUE);
+    else
+        gvTrace(L"Failed running Command 60029: %ld", result);
+    return SUCCEEDED(result) && answer == VARIANT_TRUE;
+}
+} // namespace
+
+std::wstring VXManager::moGetLauncherCommandLine(REFCLSID classId)
+{
+    if (!gbIsConnectedModeEnabled())
+        return {};
+    const std::wstring folder = goGetLauncherFolder();
+    if (folder.empty() || !mbHasPlatformData(folder, classId))
+        return {};
+
+    const std::wstring starter = goFindStarter(folder);
+    const std::wstring commandLine = starter.empty() ? L"" : goBuildCommandLine(starter);
+    if (!commandLine.empty())
+    {
+        gvTrace(L"oCommandLine before backoffice is: %s", commandLine.c_str());
+        mvTellLauncherTheMode();
+    }
+    gvTrace(L"Final command line is: %s", commandLine.c_str());
+    return commandLine;
+}
+
+bool VXManager::mbHasPlatformData(const std::wstring& launcherFolder, REFCLSID classId)
+{
+    const auto isIn = [](const std::wstring& folder) { return gbFileExists(goJoinPath(folder, kPlatformData)); };
+    const bool found = isIn(launcherFolder) || isIn(goParentFolder(goUnquotePath(moGetExePath(classId))));
+    gvTrace(found ? L"Found %s" : L"Could not find %s", kPlatformData);
+    return found;
+}
+
+/// The starter and the launcher inherit the variable from this process.
+void VXManager::mvTellLauncherTheMode()
+{
+    mvReadRegressionMode({});
+    gvTrace(L"Setting backoffice or regression environment var for VXConnected (in regression mode: %d)",
+            mbRegressionMode);
+    if (SetEnvironmentVariableW(kModeVariable, mbRegressionMode ? L"/RTessor" : L"/BTessor"))
+        gvTrace(L"SetEnvironmentVariable succeeded");
+    else
+        gvTrace(L"SetEnvironmentVariable failed with error %lu", GetLastError());
+}
+
+/// S_FALSE when no instance has turned up.
+HRESULT VXManager::mlFindConnectedInstance()
+{
+    const long attempts = glGetSearchAttempts();
+    gvTrace(L"Retries count is %d", attempts);
+    for (long made = 0; made < attempts; ++made)
+    {
+        gvTrace(L"Attempt %d of %d", made + 1, attempts);
+        const std::vector<DWORD> processIds = goListProcesses();
+        gvTrace(L"Finding VX process, total process count: %ld", static_cast<long>(processIds.size()));
+        for (const DWORD processId : processIds)
+            if (mbTakeIfAccepting(processId))
+                return S_OK;
+        moWaiter.mvSleep(kSearchPause);
+    }
+    return S_FALSE;
+}
+
+bool VXManager::mbTakeIfAccepting(DWORD processId)
+{
+    // Held to the end, so that the id cannot pass to another process meanwhile.
+    const UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    const std::wstring name = process ? goGetProcessName(process.get()) : L"";
+    if (name.empty())
+        return false;
+    gvTrace(L"Found process name: %s", name.c_str());
+    if (!gbEqualNoCase(name, L"vexdesk.exe"))
+        return false;
+
+    gvTrace(L"Found VX process: %ld", processId);
+    ComPtr<IVexdesk> application;
+    if (const HRESULT attached = goAttachRunningApp(processId, moWaiter, &application); !application)
+    {
+        gvTrace(L"Failed getting IVexdeskPtr: %ld", attached);
+        return false;
+    }
+    gvTrace(L"Success getting IVexdeskPtr");
+    if (!gbSupportsConnectedTasks(application) || !gbAcceptsTaskWork(application))
+        return false;
+
+    moProcess.mvAdopt(processId);
+    moApplication = application;
+    gvTrace(L"Found correct VX process: %ld", processId);
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "cad/VXManager.h"
+
+#include "core/task/Translation.h"
+#include "platform/sdk/Vault.h"
+
+namespace
+{
+constexpr TranslatedText kAllConfigurations{169, L"All configurations"};
+constexpr TranslatedText kAllSheets{170, L"All sheets"};
+
+// Bits of "FileSheets" and "FileConfs"
+constexpr long kOneFileEach = 4;
+
+// Bits of "OutputSheets" and "OutputConfs"
+constexpr long kOutputAll = 2;
+constexpr long kOutputNamed = 8;
+
+// A value of "SheetMetalExportAs"
+constexpr long kSeparateFiles = 1;
+} // namespace
+
+void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvrTaskInstance* instance,
+                                        long releaseYear)
+{
+    moVault = &vault;
+    mlVXVersion = releaseYear;
+    mlTaskKind = kind;
+    moLastError.clear();
+    if (kind != kConvertTask)
+        return;
+
+    moSheets.mvRead(instance, L"FileSheets", L"OutputSheets", L"NamedSheet");
+    moConfigurations.mvRead(instance, L"FileConfs", L"OutputConfs", L"NamedConf");
+    if (_variant_t exportAs; gbGetTaskValue(instance, L"SheetMetalExportAs", &exportAs))
+        mbOneFilePerFlatPattern = glToLong(exportAs) == kSeparateFiles;
+}
+
+std::wstring VXManager::moAllConfigurationsText(const std::wstring& name) const
+{
+    return moConfigurations.moNamesText(name, kAllConfigurations);
+}
+
+std::wstring VXManager::moAllSheetsText(const std::wstring& name) const
+{
+    return moSheets.moNamesText(name, kAllSheets);
+}
+
+void VXManager::NameSettings::mvRead(IZvrTaskInstance* instance, const wchar_t* fileMode, const wchar_t* outputMode,
+                                     const wchar_t* named)
+{
+    mlFileMode = glGetTaskLong(instance, fileMode, mlFileMode);
+    mlOutputMode = glGetTaskLong(instance, outputMode, mlOutputMode);
+    moNamed = goGetTaskText(instance, named, moNamed);
+}
+
+std::wstring VXManager::NameSettings::moNamesText(const std::wstring& ownName, const TranslatedText& all) const
+{
+    if (mlFileMode & kOneFileEach)
+        return ownName;
+    if (mlOutputMode & kOutputAll)
+        return goTranslate(all);
+    return (mlOutputMode & kOutputNamed) ? moNamed : ownName;
+}

@@ -1,0 +1,71 @@
+#include "cad/VXManager.h"
+
+#include "cad/Trace.h"
+#include "core/task/Translation.h"
+
+namespace
+{
+constexpr TranslatedText kCloseFailed{11, L"Failed to close Vextor application."};
+
+constexpr DWORD kTimeToExit = 11'000;
+constexpr DWORD kTimeToTerminate = 46'000;
+} // namespace
+
+HRESULT VXManager::mlStop(HRESULT prior)
+{
+    gvTrace(L"Stopping VX");
+    HRESULT status = moApplication ? prior : E_POINTER;
+    if (SUCCEEDED(status))
+        status = glGuard([this] { return mlCloseApplication(); });
+
+    const bool hadProcess = moProcess.mbIsHeld();
+    const bool ended = mbEndProcess(SUCCEEDED(status));
+    moProcess.mvForget();
+
+    // Even letting go of a reference is a call, which a frozen application would never answer and a dead one fails.
+    mvDisconnectEvents();
+    moApplication = nullptr;
+
+    if (!ended)
+        return mlFail(FAILED(status) ? status : E_FAIL, kCloseFailed);
+    if (!hadProcess)
+        moLastError.clear();
+    return moLastError.empty() ? S_OK : status;
+}
+
+HRESULT VXManager::mlRestart(HRESULT prior)
+{
+    ++mlConsequentRestarts;
+    const bool wrongProductType = zmbProductTypeErrorDetected;
+    gvTrace(L"Restarting VX, mlConsequentRestarts: %ld, zmbProductTypeErrorDetected: %d", mlConsequentRestarts,
+            wrongProductType);
+    if (wrongProductType)
+    {
+        mbForceRegressionMode = true;
+        mlConsequentRestarts = 0;
+    }
+
+    // With the old error forgotten, the stop fails only for a process that does not end.
+    moLastError.clear();
+    const HRESULT stopped = mlStop(prior);
+    return FAILED(stopped) ? stopped : mlStart();
+}
+
+HRESULT VXManager::mlCloseApplication()
+{
+    mvDisconnectEvents();
+    glCheck(moApplication->put_WorksInBackground(VARIANT_FALSE));
+    glCheck(moApplication->ShowPane(vxPane_Tasks, VARIANT_TRUE));
+    glCheck(moApplication->put_Interactive(VARIANT_FALSE));
+    VARIANT_BOOL closed = VARIANT_FALSE;
+    glCheck(moApplication->CloseDocuments(VARIANT_TRUE, &closed));
+    return moApplication->Quit();
+}
+
+bool VXManager::mbEndProcess(bool askedToExit)
+{
+    if (askedToExit && moProcess.mbWaitForExit(moWaiter, kTimeToExit))
+        return true;
+    moProcess.mvTerminate();
+    return moProcess.mbWaitForExit(moWaiter, kTimeToTerminate);
+}

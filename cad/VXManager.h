@@ -1,0 +1,197 @@
+#pragma once
+
+#include "cad/CadProcess.h"
+#include "cad/Revision.h"
+#include "core/task/TaskValues.h"
+#include "platform/com/DispatchSink.h"
+#include "platform/sdk/Cad.h"
+
+#include <atomic>
+#include <map>
+#include <string>
+
+class CVXDocument;
+class ZvrManager;
+struct IZvrTaskInstance;
+struct TranslatedText;
+
+/// The session with the CAD application: it starts it hidden, has it run macros, learns from its events what they
+/// write, keeps it healthy and stops it.
+///
+/// It belongs to the task's thread. The watchdog's thread touches only the process and the product-type flag. Events
+/// come one at a time, in a multi-threaded apartment on other threads, and the stop waits for the one under way.
+class VXManager
+{
+public:
+    explicit VXManager(Waiter& waiter = goSystemWaiter());
+    VXManager(const VXManager&) = delete;
+    VXManager& operator=(const VXManager&) = delete;
+
+    /// Leaves a running application as it is, apart from no longer listening to it.
+    ~VXManager();
+
+    // ---- Before a run ----
+
+    /// Switches the user's start-up add-ins of the application off, or back to what they were.
+    void mvSwitchAddIns(bool restore);
+
+    /// The release year 0 asks for whichever release is registered. A setting that cannot be read is raised.
+    void mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvrTaskInstance* instance, long releaseYear);
+
+    // ---- The application's life. A failure leaves a last error for the user. ----
+
+    /// After a failure the application may be running all the same, so a stop is due in any case.
+    HRESULT mlStart();
+
+    /// After a prior failure the application is terminated without being asked, since it may not answer any more.
+    HRESULT mlStop(HRESULT prior = S_OK);
+    HRESULT mlRestart(HRESULT prior);
+
+    /// Runs the procedure "main", trying again in a new application when the call fails. A failure is raised.
+    void mvRunMacro(const std::wstring& macro);
+
+    /// After each job: restarts an application that has grown too old or too large. A failure is raised.
+    void mvCheckHealth();
+
+    /// Empty while the application is not started.
+    const ComPtr<IVexdesk>& moGetApplication() const { return moApplication; }
+
+    /// The last error, without the release year 0 that stands for any release.
+    const std::wstring& moStripZeroSuffix();
+
+    // ---- The installation ----
+
+    /// As it is registered, which may be in quotes. The class's registration also tells the release year.
+    std::wstring moGetExePath(REFCLSID classId);
+
+    /// The command line that starts the application through the platform's launcher; empty for a direct start.
+    std::wstring moGetLauncherCommandLine(REFCLSID classId);
+
+    void mvReadRegressionMode(const std::wstring& exePath);
+    bool mbIsRegressionMode() const { return mbRegressionMode; }
+
+    /// 0 when none is known.
+    long mlGetProductLevel() const;
+
+    // ---- For the document sinks ----
+
+    /// What an output holds, by the task's settings; the given name is that of the active configuration or sheet.
+    std::wstring moAllConfigurationsText(const std::wstring& name) const;
+    std::wstring moAllSheetsText(const std::wstring& name) const;
+
+    bool mbIsOneFilePerFlatPattern() const { return mbOneFilePerFlatPattern; }
+    void mvCountOutput() { ++mlInstanceAge; }
+
+    /// S_FALSE for a sink that the session does not hold.
+    HRESULT mlRemoveDocument(const CVXDocument* sink);
+
+private:
+    class ApplicationSink;
+
+    /// Which of a document's sheets, or of its configurations, an output file holds.
+    struct NameSettings
+    {
+        std::wstring moNamed;
+        long mlFileMode = 0;
+        long mlOutputMode = 0;
+
+        void mvRead(IZvrTaskInstance* instance, const wchar_t* fileMode, const wchar_t* outputMode,
+                    const wchar_t* named);
+        std::wstring moNamesText(const std::wstring& ownName, const TranslatedText& all) const;
+    };
+
+    /// The default value that an add-in's key had. The number 1 is kept as the text "1".
+    struct AddInValue
+    {
+        std::wstring moText;
+        DWORD mlType = REG_SZ;
+    };
+
+    /// How one try of a macro went.
+    struct MacroOutcome
+    {
+        HRESULT mlStatus = S_OK;
+        bool mbSucceeded = false;
+        long mlError = vxMacroError_None;
+    };
+
+    /// Sets the last error, with the release year in place of its "%d", and passes the result through.
+    HRESULT mlFail(HRESULT result, const TranslatedText& text);
+
+    // Start.cpp
+    HRESULT mlFindClass(CLSID& classId);
+    HRESULT mlLaunch(REFCLSID classId);
+    std::wstring moGetDirectCommandLine(REFCLSID classId);
+    HRESULT mlAttachToOwnProcess();
+    HRESULT mlPrepareApplication();
+    HRESULT mlApplySettings();
+    HRESULT mlHideApplication();
+
+    // Stop.cpp
+    HRESULT mlCloseApplication();
+    bool mbEndProcess(bool askedToExit);
+
+    // Installation.cpp
+    std::wstring moGetInstallFolder(REGSAM view) const;
+
+    // ConnectedMode.cpp
+    bool mbHasPlatformData(const std::wstring& launcherFolder, REFCLSID classId);
+    void mvTellLauncherTheMode();
+    HRESULT mlFindConnectedInstance();
+    bool mbTakeIfAccepting(DWORD processId);
+
+    // RunMacro.cpp
+    MacroOutcome moRunWithRestarts(const std::wstring& path);
+    MacroOutcome moTryMacro(const std::wstring& path, long triesLeft);
+
+    // Health.cpp
+    HRESULT mlRenewApplication();
+    bool mbHasOutgrownBaseline();
+    void mvStartWatchdog();
+    void mvStopWatchdog();
+    static unsigned __stdcall mlWatchdog(void* session);
+    void mvWatch();
+
+    // Events.cpp
+    HRESULT mlConnectEvents();
+    void mvDisconnectEvents();
+    void mvOnAppEvent(DISPID event);
+    HRESULT mlHookDocuments();
+    void mvHookDocument(IModelDoc2* document);
+
+    // StartUpAddIns.cpp
+    LSTATUS mbDisableAddIns(const std::wstring& keyPath);
+    void mvDisableAddIn(const std::wstring& keyPath);
+    void mvRestoreAddIns();
+
+    static inline std::atomic<bool> zmbProductTypeErrorDetected = false;
+
+    Waiter& moWaiter;
+    std::wstring moLastError;
+
+    ZvrManager* moVault = nullptr;
+    e_taskKind mlTaskKind = kUnknownTask;
+    long mlVXVersion = 0;
+    NameSettings moSheets;
+    NameSettings moConfigurations;
+    bool mbOneFilePerFlatPattern = false;
+    std::map<std::wstring, AddInValue> moSwitchedOffAddIns;
+
+    CadProcess moProcess;
+    ComPtr<IVexdesk> moApplication;
+    Revision moRevision;
+    bool mbRegressionMode = false;
+    bool mbForceRegressionMode = false;
+
+    std::shared_ptr<EventGate> moEventGate;
+    ObjectPtr<DispatchSink> moApplicationSink;
+    std::map<IUnknown*, ObjectPtr<CVXDocument>> moDocuments;
+
+    bool mbFirstJob = false;
+    std::atomic<long> mlInstanceAge = 0; ///< Jobs and outputs since the start.
+    long mlConsequentRestarts = 0;       ///< Restarts since the last macro ended.
+    size_t mlWorkingSetBaseline = 0;
+
+    UniqueHandle moWatchdogStop;
+    UniqueHandle moWatchdogThread;
+};
