@@ -3,6 +3,8 @@
 #include "cad/CVXDocument.h"
 #include "vault/ZvrManager.h"
 
+#include <algorithm>
+
 class VXManager::ApplicationSink final : public DispatchSink
 {
 public:
