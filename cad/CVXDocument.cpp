@@ -174,7 +174,8 @@ void CVXDocument::mvRecordOutput(const std::wstring& path, bool fromView)
 std::wstring CVXDocument::moGetNamesText() const
 {
     const bool isDrawing = mlType == vxDocDRAWING;
-    const std::wstring active = isDrawing ? goGetCurrentSheetName(moDocument) : goGetActiveConfigurationName(moDocument);
+    const std::wstring active =
+        isDrawing ? goGetCurrentSheetName(moDocument) : goGetActiveConfigurationName(moDocument);
     if (mlTaskKind != kConvertTask)
         return active;
     return isDrawing ? moSession.moAllSheetsText(active) : moSession.moAllConfigurationsText(active);

@@ -29,7 +29,8 @@ std::optional<Revision> goReadFileVersion(const std::wstring& path)
     std::vector<BYTE> resource(path.empty() ? 0 : GetFileVersionInfoSizeW(path.c_str(), nullptr));
     VS_FIXEDFILEINFO* info = nullptr;
     UINT size = 0;
-    if (resource.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(resource.size()), resource.data()) ||
+    if (resource.empty() ||
+        !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(resource.size()), resource.data()) ||
         !VerQueryValueW(resource.data(), L"\\", reinterpret_cast<void**>(&info), &size) || size < sizeof(*info))
         return std::nullopt;
     return Revision{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS)};

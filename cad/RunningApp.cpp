@@ -37,7 +37,8 @@ HRESULT goAttachRunningApp(DWORD processId, Waiter& waiter, IVexdesk** applicati
         return E_POINTER;
     *application = nullptr;
 
-    const std::wstring name = goFormat(gbUseOldMoniker() ? L"Vextor_PID_%d" : L"Vextor_LaunchComplete_PID_%d", processId);
+    const std::wstring name =
+        goFormat(gbUseOldMoniker() ? L"Vextor_PID_%d" : L"Vextor_LaunchComplete_PID_%d", processId);
     gvTrace(L"Using moniker %s", name.c_str());
     for (int attempt = 0; attempt < kAttachAttempts; ++attempt)
     {

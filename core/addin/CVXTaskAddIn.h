@@ -1,10 +1,18 @@
 #pragma once
 
+#include "cad/VXManager.h"
+#include "core/task/MacroBuilder.h"
 #include "core/task/TaskValues.h"
 #include "platform/com/DualObject.h"
 #include "platform/sdk/Vault.h"
 #include "platform/win/Waiter.h"
 #include "res/VXTaskAddIn.h"
+#include "vault/ZvrManager.h"
+
+#include <optional>
+#include <string>
+
+struct TaskRun;
 
 /// The one object that the vault host creates from this DLL. The host keeps it from command to command, and sends it
 /// one command at a time.
@@ -24,6 +32,21 @@ private:
 
     // TaskRun.cpp
     HRESULT mlOnTaskRun(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
+    HRESULT mlRunTask(TaskRun& run);
+    _variant_t moReadTask(TaskRun& run);
+    HRESULT mlProcessSelection(TaskRun& run, const std::wstring& script);
+    HRESULT mlProcessFiles(TaskRun& run);
+    void mvProcessFile(ZvrManager::File& file, const std::wstring& release);
+    void mvPollSuspendCancel(const TaskRun& run);
+
+    // TaskWrapUp.cpp
+    HRESULT mlWrapUp(TaskRun& run, HRESULT result);
+    HRESULT mlEndWithoutOutputs(TaskRun& run, HRESULT result);
+    HRESULT mlStopSession(TaskRun& run);
+    HRESULT mlCheckInErrorLog();
+    HRESULT mlFinishTaskRun(const TaskRun& run, HRESULT result);
+    std::optional<std::wstring> moFindShortfall(const TaskRun& run) const;
+    void mvListResults(const TaskRun& run, bool withErrorLog, SafeArrayWrapper<ZvrResultFileItem>& items) const;
 
     // SetupCommands.cpp
     HRESULT mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command);
@@ -35,4 +58,7 @@ private:
     Waiter& moWaiter;
     /// A button's command does not read it: it works on the kind of the command that opened the dialog.
     e_taskKind mlTaskKind = kUnknownTask;
+    ZvrManager moVaultLayer{moWaiter};
+    VXManager moSession{moWaiter};
+    MacroBuilder moMacroBuilder;
 };

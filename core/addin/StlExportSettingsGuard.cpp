@@ -51,7 +51,8 @@ StlExportSettingsGuard::StlExportSettingsGuard(IUnknown* task)
     const std::optional<DWORD> number = goGetTessellationNumber(task);
     const std::optional<std::wstring> angle = goGetAngleText(task);
     const long year = glGetLongOrZero(task, L"__vx_version");
-    const std::wstring key = goFormat(LR"(SOFTWARE\Vextor\Vextor %ld\Export Settings)", year != 0 ? year : kDefaultYear);
+    const std::wstring key =
+        goFormat(LR"(SOFTWARE\Vextor\Vextor %ld\Export Settings)", year != 0 ? year : kDefaultYear);
     if (!moSettings.mlOpenKey(HKEY_CURRENT_USER, key, KEY_READ | KEY_SET_VALUE))
         return;
     if (DWORD saved = 0; moSettings.mbGetDword(kNumberValue, saved))

@@ -125,7 +125,8 @@ std::optional<std::wstring> CVXTaskAddIn::moFindShortfall(const TaskRun& run) co
 }
 
 /// The outputs that are in the vault, then the selected files.
-void CVXTaskAddIn::mvListResults(const TaskRun& run, bool withErrorLog, SafeArrayWrapper<ZvrResultFileItem>& items) const
+void CVXTaskAddIn::mvListResults(const TaskRun& run, bool withErrorLog,
+                                 SafeArrayWrapper<ZvrResultFileItem>& items) const
 {
     std::vector<ZvrResultFileItem> records;
     if (run.mbVaultLayerReady)
