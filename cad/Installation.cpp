@@ -5,7 +5,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
 
-#include <vector>
+#include <memory>
 
 namespace
 {
@@ -26,12 +26,15 @@ std::wstring goReadClassRegistration(REFCLSID classId, const wchar_t* subKey)
 
 std::optional<Revision> goReadFileVersion(const std::wstring& path)
 {
-    std::vector<BYTE> resource(path.empty() ? 0 : GetFileVersionInfoSizeW(path.c_str(), nullptr));
+    const DWORD resourceSize = path.empty() ? 0 : GetFileVersionInfoSizeW(path.c_str(), nullptr);
+    if (resourceSize == 0)
+        return std::nullopt;
+
+    const auto resource = std::make_unique<BYTE[]>(resourceSize);
     VS_FIXEDFILEINFO* info = nullptr;
     UINT size = 0;
-    if (resource.empty() ||
-        !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(resource.size()), resource.data()) ||
-        !VerQueryValueW(resource.data(), L"\\", reinterpret_cast<void**>(&info), &size) || size < sizeof(*info))
+    if (!GetFileVersionInfoW(path.c_str(), 0, resourceSize, resource.get()) ||
+        !VerQueryValueW(resource.get(), L"\\", reinterpret_cast<void**>(&info), &size) || size < sizeof(*info))
         return std::nullopt;
     return Revision{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS)};
 }
