@@ -38,7 +38,7 @@ bool CVXDocument::mzbHasEvents(long documentType)
 }
 
 CVXDocument::CVXDocument(std::shared_ptr<EventGate> gate, ZvrManager& vault, VXManager& session, IUnknown* document,
-                         long type, e_taskKind taskKind, Revision revision)
+                         long type, e_taskKind taskKind, CadRevision revision)
     : DispatchSink(std::move(gate)), moVault(vault), moSession(session), moDocument(document), mlType(type),
       mlTaskKind(taskKind), moRevision(revision)
 {
@@ -160,7 +160,7 @@ void CVXDocument::mvRecordOutput(const std::wstring& path, bool fromView)
         moVault.mvEnsureVaultFolder(path);
 
     const std::wstring names = moGetNamesText();
-    if (mlType == vxDocDRAWING && mlTaskKind == kConvertTask && moRevision < kFirstBatchRevision)
+    if (mlType == vxDocDRAWING && mlTaskKind == kConvertTask && !moRevision.mbIsAtLeast(kFirstBatchRevision))
         mlSyncDrawingItems(moDocument);
 
     moSession.mvCountOutput();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cad/CVXView.h"
-#include "cad/Revision.h"
+#include "cad/CadRevision.h"
 #include "core/task/TaskValues.h"
 #include "platform/sdk/Cad.h"
 
@@ -20,7 +20,7 @@ public:
     static bool mzbHasEvents(long documentType);
 
     CVXDocument(std::shared_ptr<EventGate> gate, ZvrManager& vault, VXManager& session, IUnknown* document, long type,
-                e_taskKind taskKind, Revision revision);
+                e_taskKind taskKind, CadRevision revision);
 
     /// Connects to the document and, for a print task, to its views. After a failure nothing is connected.
     HRESULT mlAdvise();
@@ -48,6 +48,6 @@ private:
     ComPtr<IUnknown> moDocument;
     long mlType;
     e_taskKind mlTaskKind;
-    Revision moRevision;
+    CadRevision moRevision;
     std::vector<ObjectPtr<CVXView>> moViews;
 };

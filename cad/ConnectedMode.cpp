@@ -22,7 +22,7 @@ constexpr wchar_t kCommandLineFormat[] = LR"("%s" -run "VXXDesktopLauncher.exe" 
 
 constexpr long kDefaultSearchAttempts = 24;
 constexpr DWORD kSearchPause = 5000;
-constexpr Revision kFirstConnectedRevision{32, 3};
+constexpr CadRevision kFirstConnectedRevision{32, 3};
 
 std::wstring goReadText(Registry& key, const wchar_t* name)
 {
@@ -97,11 +97,11 @@ long glGetSearchAttempts()
 bool gbSupportsConnectedTasks(IVexdesk* application)
 {
     Bstr text;
-    const Revision revision =
-        SUCCEEDED(application->get_RevisionNumber(text.moOut())) ? goParseRevision(text.moText()) : Revision{};
+    const CadRevision revision =
+        SUCCEEDED(application->get_RevisionNumber(text.moOut())) ? goParseRevision(text.moText()) : CadRevision{};
     gvTrace(L"VX Version: %d:%d", revision.mlMajor, revision.mlMinor);
 
-    const bool supported = revision >= kFirstConnectedRevision;
+    const bool supported = revision.mbIsAtLeast(kFirstConnectedRevision);
     gvTrace(L"%s VX version for running Tessor Tasks on VXC", supported ? L"Supported" : L"Unsupported");
     return supported;
 }

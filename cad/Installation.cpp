@@ -24,7 +24,7 @@ std::wstring goReadClassRegistration(REFCLSID classId, const wchar_t* subKey)
     return text;
 }
 
-std::optional<Revision> goReadFileVersion(const std::wstring& path)
+std::optional<CadRevision> goReadFileVersion(const std::wstring& path)
 {
     const DWORD resourceSize = path.empty() ? 0 : GetFileVersionInfoSizeW(path.c_str(), nullptr);
     if (resourceSize == 0)
@@ -36,7 +36,7 @@ std::optional<Revision> goReadFileVersion(const std::wstring& path)
     if (!GetFileVersionInfoW(path.c_str(), 0, resourceSize, resource.get()) ||
         !VerQueryValueW(resource.get(), L"\\", reinterpret_cast<void**>(&info), &size) || size < sizeof(*info))
         return std::nullopt;
-    return Revision{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS)};
+    return CadRevision{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS)};
 }
 
 bool gbUserForcesRegressionMode()
@@ -82,11 +82,11 @@ std::wstring VXManager::moGetInstallFolder(REGSAM view) const
 
 void VXManager::mvReadRegressionMode(const std::wstring& exePath)
 {
-    const std::optional<Revision> version = goReadFileVersion(exePath);
+    const std::optional<CadRevision> version = goReadFileVersion(exePath);
     moRevision = version.value_or(moRevision);
 
     const bool forced = gbUserForcesRegressionMode() || mbForceRegressionMode;
-    const bool hasBatchMode = mlGetProductLevel() != 0 || (version && *version >= kFirstBatchRevision);
+    const bool hasBatchMode = mlGetProductLevel() != 0 || (version && version->mbIsAtLeast(kFirstBatchRevision));
     mbRegressionMode = forced || !hasBatchMode;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cad/CadProcess.h"
-#include "cad/Revision.h"
+#include "cad/CadRevision.h"
 #include "core/task/TaskValues.h"
 #include "platform/com/DispatchSink.h"
 #include "platform/sdk/Cad.h"
@@ -179,7 +179,7 @@ private:
 
     CadProcess moProcess;
     ComPtr<IVexdesk> moApplication;
-    Revision moRevision;
+    CadRevision moRevision;
     bool mbRegressionMode = false;
     bool mbForceRegressionMode = false;
 

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// This compiler's header names the interface but does not give its identifier.
+__CRT_UUID_DECL(IXMLDOMElement, 0x2933BF86, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+
 namespace
 {
 using File = ZvrManager::File;
