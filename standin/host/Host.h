@@ -1,0 +1,84 @@
+#pragma once
+
+#include "standin/vault/Command.h"
+#include "standin/vault/Objects.h"
+
+namespace standin
+{
+/// Numbered as the task variable "__type" numbers them.
+enum class TaskKind
+{
+    Convert = 1,
+    Print = 2,
+    Script = 3
+};
+
+std::wstring goTaskName(TaskKind kind);
+
+struct AddInDescription
+{
+    std::wstring moName;
+    std::wstring moCompany;
+    std::wstring moDescription;
+    long mlVersion = 0;
+    std::vector<long> moHooks; ///< the types of command that it asked for
+};
+
+/// What the add-in answered to a command, and what it left in the command's record.
+struct Reply
+{
+    HRESULT mlResult = S_OK;
+    bool mbCancel = false;
+    std::wstring moText{}; ///< the title of the page that it handed over or that refused; otherwise as it was sent
+    HWND mhPage = nullptr; ///< the page that it handed over at a launch or for the details
+};
+
+inline constexpr wchar_t kOkButton[] = L"OK";
+
+/// The add-in as a host gets it: from its registered DLL.
+ComPtr<IZvrAddIn5> goCreateRegisteredAddIn();
+
+/// Plays the vault host to an add-in, for one task. The vault must outlive it.
+class Host
+{
+public:
+    /// Has the add-in describe itself. The task begins with its kind, and with the one choice for which the pages have
+    /// no useful default: a convert task's format (PDF) and a print task's printer.
+    Host(Vault& vault, IZvrAddIn5* addIn, TaskKind kind);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    AddInDescription moAddInDescription;
+    Task moConfiguration;
+    Task moInstance; ///< made from the configuration by each launch
+
+    // ---- With nobody at the screen: the host's dialogs stay hidden and are confirmed. ----
+
+    /// Raises when the add-in fails or a page refuses.
+    void mvSetUp();
+
+    /// False when the add-in cancels the launch; raises when it fails.
+    bool mbLaunch(Selection& selection);
+
+    // ---- The commands one by one. A dialog's pages are children of `parent`. ----
+
+    /// The pages arrive in the configuration, and stay there until a button has closed the dialog.
+    Reply moOpenSetup(HWND parent);
+    Reply moPressSetupButton(std::wstring_view button);
+    Reply moOpenLaunch(HWND parent, Selection& selection);
+    Reply moPressLaunchButton(std::wstring_view button);
+    Reply moOpenDetails(HWND parent);
+
+    /// Runs the instance and ends it: one that the add-in has not declared done or failed is cancelled or has failed.
+    Reply moRun(Selection& selection);
+
+private:
+    void mvDescribeAddIn();
+    Reply moSend(e_commandType type, HWND parent, std::wstring_view text, Selection* selection = nullptr);
+
+    Vault& moVault;
+    TaskKind mlKind;
+    ComPtr<IZvrAddIn5> moAddIn;
+};
+} // namespace standin

@@ -1,0 +1,81 @@
+#include "standin/host/Request.h"
+
+#include "platform/com/ComError.h"
+#include "platform/com/Variant.h"
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+#include "standin/document/Record.h"
+
+#include <charconv>
+
+namespace standin
+{
+namespace
+{
+template <class Number>
+bool gbParseAll(const std::string& text, Number& number)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+_variant_t goParseValue(const std::wstring& text)
+{
+    const std::string bytes = goToBytes(text, CP_UTF8);
+    if (long whole = 0; gbParseAll(bytes, whole))
+        return whole;
+    if (double real = 0; bytes.find('.') != std::string::npos && gbParseAll(bytes, real))
+        return real;
+    if (text == L"true" || text == L"false")
+        return text == L"true";
+    return goTextVariant(text);
+}
+
+TaskKind glParseKind(const std::wstring& text)
+{
+    for (const TaskKind kind : {TaskKind::Convert, TaskKind::Print, TaskKind::Script})
+        if (gbEqualNoCase(text, goTaskName(kind)))
+            return kind;
+    gvThrowComError(E_INVALIDARG, L"There is no task of the kind \"" + text + L"\".");
+}
+
+std::wstring goReadMacro(const std::wstring& path)
+{
+    constexpr wchar_t kByteOrderMark = 0xFEFF;
+    const std::optional<std::string> bytes = goReadFile(path);
+    if (!bytes)
+        gvThrowComError(E_INVALIDARG, L"The macro " + path + L" cannot be read.");
+    const std::wstring text = goFromBytes(*bytes, CP_UTF8);
+    return text.starts_with(kByteOrderMark) ? text.substr(1) : text;
+}
+
+void gvApplyOption(Request& request, const std::wstring& option, const std::wstring& value)
+{
+    if (option == L"--select")
+        request.moPaths.push_back(value);
+    else if (option == L"--script")
+        request.moVariables[L"__script"] = goTextVariant(goReadMacro(value));
+    else if (option == L"--keep-macro")
+        request.moMacroCopyPath = goCanonicalPath(value);
+    else if (const auto [name, text] = goSplitOnce(value, L'='); option == L"--set")
+        request.moVariables[name] = goParseValue(text);
+    else
+        gvThrowComError(E_INVALIDARG, L"There is no option " + option + L".");
+}
+} // namespace
+
+Request goParseRequest(const std::vector<std::wstring>& arguments)
+{
+    if (arguments.empty() || arguments.size() % 2 != 0)
+        gvThrowComError(E_INVALIDARG, L"Expected a kind of task, a vault, and options with one value each.");
+
+    Request request;
+    request.mlKind = glParseKind(arguments[0]);
+    request.moVaultFolder = arguments[1];
+    for (size_t index = 2; index < arguments.size(); index += 2)
+        gvApplyOption(request, arguments[index], arguments[index + 1]);
+    if (request.moPaths.empty())
+        request.moPaths = {L"."};
+    return request;
+}
+} // namespace standin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standin/host/Host.h"
+
+namespace standin
+{
+/// One run, as the host program's arguments describe it:
+///
+///     convert|print|script VAULT [--select PATH | --set NAME=VALUE | --script FILE | --keep-macro FILE]...
+struct Request
+{
+    TaskKind mlKind = TaskKind::Convert;
+    std::wstring moVaultFolder;
+    std::vector<std::wstring> moPaths; ///< relative to the vault; its root when none was named
+    NameMap<_variant_t> moVariables;   ///< the macro among them
+    std::wstring moMacroCopyPath;
+};
+
+/// Raises E_INVALIDARG with a description of what is wrong.
+Request goParseRequest(const std::vector<std::wstring>& arguments);
+} // namespace standin

@@ -1,0 +1,102 @@
+// The host as a program: takes one task through the registered add-in, and tells what became of it.
+
+#include "platform/com/ComError.h"
+#include "platform/com/Variant.h"
+#include "platform/win/Files.h"
+#include "platform/win/ScopeGuard.h"
+#include "platform/win/Text.h"
+#include "standin/document/Record.h"
+#include "standin/host/Request.h"
+#include "standin/host/program/Report.h"
+
+#include <filesystem>
+
+using namespace standin;
+
+namespace
+{
+/// Has the add-in copy each macro to that file; an empty path ends the copying.
+void gvKeepMacros(const std::wstring& path)
+{
+    constexpr wchar_t kKey[] = LR"(Software\Vextor\Applications\Halvern Ventrel\VXTaskAddIn)";
+    constexpr wchar_t kValue[] = L"ScriptCopyPath";
+    if (path.empty())
+    {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+        return;
+    }
+    const auto size = static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t));
+    const LSTATUS status = RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_SZ, path.c_str(), size);
+    glCheck(HRESULT_FROM_WIN32(status));
+}
+
+StatusReport goFailure(HRESULT result, const std::wstring& message)
+{
+    const ErrorDescription error = goDescribeError(result);
+    return {ZvrStatus_Failed, result, message.empty() ? error.moText + L" (" + error.moName + L")" : message};
+}
+
+StatusReport goOutcome(const Task& instance, const Reply& reply)
+{
+    if (instance.mlStatus == ZvrStatus_Done)
+        return {ZvrStatus_Done};
+    return goFailure(reply.mlResult, instance.moReports.empty() ? L"" : instance.moReports.back().moMessage);
+}
+
+StatusReport goRunAndReport(Host& host, Vault& vault, Selection& selection)
+{
+    const std::wstring journal = std::filesystem::temp_directory_path() / (host.moInstance.moGuid + L".journal");
+    SetEnvironmentVariableW(kCadJournalVariable, journal.c_str());
+    const ScopeGuard removeJournal([&] { DeleteFileW(journal.c_str()); });
+
+    const Report report(vault);
+    host.moInstance.moOnProgress = [&](const Progress& progress) { report.mvShowProgress(progress); };
+    const Reply reply = host.moRun(selection);
+    report.mvShowResults(host.moInstance);
+    report.mvShowPrintJobs(journal);
+    report.mvShowErrorLog(host.moInstance);
+    return goOutcome(host.moInstance, reply);
+}
+
+StatusReport goCarryOut(const Request& request)
+{
+    gvKeepMacros(request.moMacroCopyPath);
+    const ScopeGuard stopKeeping([] { gvKeepMacros({}); });
+
+    Vault vault(request.moVaultFolder);
+    Selection selection(vault, request.moPaths);
+    Host host(vault, goCreateRegisteredAddIn(), request.mlKind);
+    host.mvSetUp();
+    for (const auto& [name, value] : request.moVariables)
+        host.moConfiguration.moVariables[name] = value;
+    if (!host.mbLaunch(selection))
+        return goFailure(E_ABORT, L"The add-in cancelled the launch.");
+    return goRunAndReport(host, vault, selection);
+}
+
+StatusReport goCarryOutSafely(const std::vector<std::wstring>& arguments)
+{
+    try
+    {
+        glCheck(OleInitialize(nullptr));
+        const ScopeGuard uninitialize([] { OleUninitialize(); });
+        return goCarryOut(goParseRequest(arguments));
+    }
+    catch (const _com_error& error)
+    {
+        return goFailure(error.Error(), goText(error.Description()));
+    }
+    catch (...)
+    {
+        return goFailure(glCaughtResult(), {});
+    }
+}
+} // namespace
+
+int wmain(int argumentCount, wchar_t** arguments)
+{
+    const StatusReport outcome = goCarryOutSafely({arguments + 1, arguments + argumentCount});
+    const std::wstring message = goJoin(goSplit(outcome.moMessage, L"\r\n"), L" ");
+    gvPrintLine(goFormat(L"\nstatus %ld", outcome.mlStatus) + (message.empty() ? L"" : L": " + message));
+    return outcome.mlStatus == ZvrStatus_Done ? 0 : 1;
+}
