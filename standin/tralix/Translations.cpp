@@ -2,6 +2,8 @@
 //
 //     module|section|number|text
 
+#include "standin/tralix/Translations.h"
+
 #include "platform/sdk/Tralix.h"
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
@@ -92,4 +94,9 @@ void gvPushDefaultFile(const wchar_t* module)
 void gvPopDefaultFile()
 {
     goTranslations.mvPopDefault();
+}
+
+std::wstring goGetDefaultFile()
+{
+    return goTranslations.moDefault();
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+/// Shows a message over the top-level window of `owner`, which may be null, and returns the id of the chosen button.
+int glMessageBox(HWND owner, const std::wstring& text, UINT style = MB_OK | MB_ICONEXCLAMATION,
+                 const std::wstring& caption = L"Vextor Task Add-in");
