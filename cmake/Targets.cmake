@@ -18,8 +18,10 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wshadow;-Werror>")
 add_link_options(-static)
 
 # What ships is optimised; everything else stops at the first undefined behaviour or broken precondition.
+# Alignment is not checked: Wine's marshaller hands QueryInterface identifiers that lie unaligned in its own tables.
 set(VX_DIST_FLAGS -O2)
-set(VX_CHECKED_FLAGS -Og -fsanitize=undefined -fsanitize-undefined-trap-on-error -D_GLIBCXX_ASSERTIONS)
+set(VX_CHECKED_FLAGS -Og -fsanitize=undefined -fno-sanitize=alignment -fsanitize-undefined-trap-on-error
+    -D_GLIBCXX_ASSERTIONS)
 
 # vx_add_folders(folder...): adds every folder at or below these that declares targets.
 function(vx_add_folders)

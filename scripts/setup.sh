@@ -70,5 +70,6 @@ start_wine() {
     # Wine's own services inherit these streams; a pipe that they held open would keep its reader waiting.
     wine wineboot </dev/null >"$build/wine.log" 2>&1
     wine "$programs/setup/SetUp.exe" </dev/null >&2
+    wine "$programs/cad/VEXDESK.EXE" /RegServer </dev/null >&2
     wine regsvr32 /s "Z:$build/dist/VXTaskAddIn.dll" </dev/null >&2
 }

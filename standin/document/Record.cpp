@@ -3,11 +3,16 @@
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
 
+std::wstring goJoinList(const std::vector<std::wstring>& entries)
+{
+    return goJoin(entries, L"|");
+}
+
 std::string goFormatRecord(const Record& record)
 {
     std::wstring text;
     for (const auto& [key, value] : record)
-        text += key + L"=" + goJoin(goSplit(value, L"\r\n"), L"|") + L"\n";
+        text += key + L"=" + goJoinList(goSplit(value, L"\r\n")) + L"\n";
     return goToBytes(text + L"\n", CP_UTF8);
 }
 

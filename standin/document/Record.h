@@ -12,6 +12,8 @@
 /// A list is one value, with "|" between its entries. A line feed in a value is written as "|" too.
 using Record = std::map<std::wstring, std::wstring>;
 
+std::wstring goJoinList(const std::vector<std::wstring>& entries);
+
 std::string goFormatRecord(const Record& record);
 
 /// None for a file that cannot be read.
@@ -22,7 +24,7 @@ std::vector<Record> goReadRecords(const std::wstring& path);
 ///
 ///     start   process, arguments
 ///     macro   error, line, message, and every user setting that no longer has the value it had at the start
-///     print   source, configuration or sheets, printer, paper, orientation, scale, margins, header, footer, copies
+///     print   a print job; see standin/cad/Printing.h
 ///     window  title, answer (Enter, Escape or Close)
 ///     quirk   quirk: one that was to happen only once has happened
 ///     exit    process: it was asked to quit, and did

@@ -3,21 +3,15 @@
 #include "platform/com/ComError.h"
 #include "platform/win/Files.h"
 #include "platform/win/Module.h"
+#include "standin/machine/RegistryValues.h"
 
 #include <cstdio>
 
 namespace
 {
-void gvSetMachineText(const std::wstring& key, const wchar_t* name, const std::wstring& text)
-{
-    const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    const LSTATUS status = RegSetKeyValueW(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, text.c_str(), size);
-    glCheck(HRESULT_FROM_WIN32(status));
-}
-
 void gvInstallVault(const std::wstring& folder)
 {
-    gvSetMachineText(LR"(Software\Vextor\Applications\Halvern Ventrel)", L"Location", folder);
+    gvSetRegistryText(HKEY_LOCAL_MACHINE, LR"(Software\Vextor\Applications\Halvern Ventrel)", L"Location", folder);
     ComPtr<ITypeLib> library;
     glCheck(LoadTypeLibEx(goJoinPath(folder, L"Zvr.tlb").c_str(), REGKIND_REGISTER, &library));
 }
@@ -25,7 +19,7 @@ void gvInstallVault(const std::wstring& folder)
 void gvInstallPrinters()
 {
     for (const std::wstring name : {L"Office Laser", L"Office Colour", L"Workshop Plotter"})
-        gvSetMachineText(LR"(System\CurrentControlSet\Control\Print\Printers\)" + name, L"Name", name);
+        gvSetRegistryText(HKEY_LOCAL_MACHINE, LR"(System\CurrentControlSet\Control\Print\Printers\)" + name, L"Name", name);
 }
 } // namespace
 

@@ -1,0 +1,39 @@
+#include "standin/cad/Document.h"
+
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+
+bool Document::mbActivate(std::wstring_view name)
+{
+    const std::optional<size_t> section = moFile.moFindSection(name);
+    moFile.mlActiveSection = section.value_or(moFile.mlActiveSection);
+    return section.has_value();
+}
+
+std::wstring Document::moReferencePath(const std::wstring& reference) const
+{
+    return goJoinPath(goParentFolder(moPath), reference);
+}
+
+std::wstring Document::moVirtualComponentPath(const std::wstring& name) const
+{
+    return goJoinPath(moPath, name + L".vxtprt");
+}
+
+Record Document::moDescribe(const std::vector<std::wstring>& sections) const
+{
+    Record record = {{L"source", moPath},
+                     {mbIs(CadFile::kDrawing) ? L"sheets" : L"configuration", goJoinList(sections)}};
+    std::vector<std::wstring> missing = moFile.moReferences;
+    std::erase_if(missing, [&](const std::wstring& reference) { return gbFileExists(moReferencePath(reference)); });
+    if (!missing.empty())
+        record[L"missing references"] = goJoinList(missing);
+    return record;
+}
+
+Document& DocumentRef::operator*() const
+{
+    if (moDocument->mbClosed)
+        gvThrowComError(RPC_E_DISCONNECTED, L"The document has been closed.");
+    return *moDocument;
+}

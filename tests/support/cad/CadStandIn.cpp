@@ -1,0 +1,93 @@
+#include "tests/support/cad/CadStandIn.h"
+
+#include "platform/com/ComError.h"
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+#include "standin/cad/Quirks.h"
+#include "standin/machine/Programs.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr DWORD kPatienceMilliseconds = 60'000;
+constexpr DWORD kPollMilliseconds = 5;
+
+/// Empty when it has ended, or when its id belongs to another program by now.
+UniqueHandle goOpenCadProcess(DWORD id)
+{
+    UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+    wchar_t image[MAX_PATH] = {};
+    const bool isRunning = process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT &&
+                           GetProcessImageFileNameW(process.get(), image, MAX_PATH) > 0 &&
+                           gbEqualNoCase(goFileName(image), L"VEXDESK.EXE");
+    return isRunning ? std::move(process) : nullptr;
+}
+
+ComPtr<IVexdesk> goFindListed(const std::wstring& processId)
+{
+    ComPtr<IRunningObjectTable> table;
+    glCheck(GetRunningObjectTable(0, &table));
+    ComPtr<IMoniker> name;
+    glCheck(CreateItemMoniker(L"!", (L"Vextor_PID_" + processId).c_str(), &name));
+    ComPtr<IUnknown> object;
+    table->GetObject(name, &object);
+    return goTryQuery<IVexdesk>(object);
+}
+} // namespace
+
+CadStandIn::CadStandIn(const std::wstring& quirks) : moJournalPath(moFolder.moPath(L"Journal.txt"))
+{
+    SetEnvironmentVariableW(kCadJournalVariable, moJournalPath.c_str());
+    mvSetQuirks(quirks);
+}
+
+CadStandIn::~CadStandIn()
+{
+    for (const DWORD id : moRunning())
+        if (const UniqueHandle process = goOpenCadProcess(id); process && TerminateProcess(process.get(), 1))
+            WaitForSingleObject(process.get(), kPatienceMilliseconds);
+    SetEnvironmentVariableW(kCadJournalVariable, nullptr);
+    SetEnvironmentVariableW(kCadQuirksVariable, nullptr);
+}
+
+void CadStandIn::mvSetQuirks(const std::wstring& quirks) const
+{
+    SetEnvironmentVariableW(kCadQuirksVariable, quirks.c_str());
+}
+
+std::vector<DWORD> CadStandIn::moRunning() const
+{
+    std::vector<DWORD> running;
+    for (const Record& start : moJournal(L"start"))
+        if (const DWORD id = std::stoul(start.at(L"process")); goOpenCadProcess(id) && !std::ranges::count(running, id))
+            running.push_back(id);
+    return running;
+}
+
+ComPtr<IVexdesk> CadStandIn::moStart(const std::wstring& mode) const
+{
+    const size_t earlier = moJournal(L"start").size();
+    goStartProgram(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)"), mode);
+    return moAttach(earlier + 1);
+}
+
+ComPtr<IVexdesk> CadStandIn::moAttach(size_t number) const
+{
+    for (DWORD waited = 0; waited < kPatienceMilliseconds; waited += kPollMilliseconds)
+    {
+        if (const std::vector<Record> starts = moJournal(L"start"); starts.size() >= number)
+            if (ComPtr<IVexdesk> application = goFindListed(starts[number - 1].at(L"process")))
+                return application;
+        Sleep(kPollMilliseconds);
+    }
+    gvThrowComError(HRESULT_FROM_WIN32(ERROR_TIMEOUT));
+}
+
+Record goReadOutput(const std::wstring& path)
+{
+    const std::vector<Record> records = goReadRecords(path);
+    return records.empty() ? Record() : records.front();
+}
