@@ -57,7 +57,8 @@ public:
     STDMETHODIMP CloseDocuments(VARIANT_BOOL discardChanges, VARIANT_BOOL* done) override;
 
 private:
-    vxRunMacroErrors_e mlRunMacroFile(const std::wstring& path, const std::wstring& moduleName, const std::wstring& procedure);
+    vxRunMacroErrors_e mlRunMacroFile(const std::wstring& path, const std::wstring& moduleName,
+                                      const std::wstring& procedure);
 
     /// Null, with the reason in the specification, when the document cannot be opened.
     ObjectPtr<ModelDoc2> moOpen(DocumentSpecification& specification);

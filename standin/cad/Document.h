@@ -1,8 +1,8 @@
 #pragma once
 
+#include "standin/cad/EventSource.h"
 #include "standin/cad/Quirks.h"
 #include "standin/cad/Requests.h"
-#include "standin/cad/EventSource.h"
 #include "standin/cad/Workspace.h"
 #include "standin/document/CadFile.h"
 

@@ -70,7 +70,8 @@ public:
     {
         return glAnswer(numbers, [&] {
             const double paper = moElement.mlPaper;
-            return goMakeList(std::vector<_variant_t>{paper, 0.0, 0.0, 0.0, 0.0, moElement.mdWidth, moElement.mdHeight});
+            return goMakeList(
+                std::vector<_variant_t>{paper, 0.0, 0.0, 0.0, 0.0, moElement.mdWidth, moElement.mdHeight});
         });
     }
 };

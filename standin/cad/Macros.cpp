@@ -25,9 +25,8 @@ private:
 
 HRESULT VexdeskApplication::RunMacro(BSTR path, BSTR moduleName, BSTR procedure, VARIANT_BOOL* done)
 {
-    return glAnswer(done, [&] {
-        return mlRunMacroFile(goText(path), goText(moduleName), goText(procedure)) == vxMacroError_None;
-    });
+    return glAnswer(
+        done, [&] { return mlRunMacroFile(goText(path), goText(moduleName), goText(procedure)) == vxMacroError_None; });
 }
 
 HRESULT VexdeskApplication::RunMacroWithError(BSTR path, BSTR moduleName, BSTR procedure, long options, long* error,
@@ -45,7 +44,7 @@ HRESULT VexdeskApplication::RunMacroWithError(BSTR path, BSTR moduleName, BSTR p
 }
 
 vxRunMacroErrors_e VexdeskApplication::mlRunMacroFile(const std::wstring& path, const std::wstring& moduleName,
-                                        const std::wstring& procedure)
+                                                      const std::wstring& procedure)
 {
     if (!gbReach(L"macro"))
         return vxMacroError_MacrosDisabled;

@@ -84,8 +84,7 @@ void ModelDoc2::mvAggregate()
 }
 
 ModelDoc2::ModelDoc2(Workspace& workspace, const std::wstring& path, const CadFile& file)
-    : EventSource(goEventsOf(file.mlKind)),
-      moDocument({workspace, path, file, ObjectPtr<ConnectionPoint>(&moEvents())})
+    : EventSource(goEventsOf(file.mlKind)), moDocument({workspace, path, file, ObjectPtr<ConnectionPoint>(&moEvents())})
 {
     if (file.mlKind == CadFile::kPart)
         mvAggregate<PartDoc>();

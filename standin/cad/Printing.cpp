@@ -71,8 +71,9 @@ bool gbIsPrinterInstalled(const std::wstring& name)
     std::vector<BYTE> buffer(size);
     if (!EnumPrintersW(kPrinters, nullptr, kNamesOnly, buffer.data(), size, &size, &count))
         return false;
-    return std::ranges::any_of(std::span(reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data()), count),
-                               [&](const PRINTER_INFO_4W& printer) { return gbEqualNoCase(printer.pPrinterName, name); });
+    return std::ranges::any_of(
+        std::span(reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data()), count),
+        [&](const PRINTER_INFO_4W& printer) { return gbEqualNoCase(printer.pPrinterName, name); });
 }
 
 void gvPrint(Document& document, const std::wstring& printer, const std::vector<long>& sheets, long copies)

@@ -19,7 +19,8 @@ void gvInstallVault(const std::wstring& folder)
 void gvInstallPrinters()
 {
     for (const std::wstring name : {L"Office Laser", L"Office Colour", L"Workshop Plotter"})
-        gvSetRegistryText(HKEY_LOCAL_MACHINE, LR"(System\CurrentControlSet\Control\Print\Printers\)" + name, L"Name", name);
+        gvSetRegistryText(HKEY_LOCAL_MACHINE, LR"(System\CurrentControlSet\Control\Print\Printers\)" + name, L"Name",
+                          name);
 }
 } // namespace
 
