@@ -69,6 +69,10 @@ start_wine() {
     wineserver -p
     # Wine's own services inherit these streams; a pipe that they held open would keep its reader waiting.
     wine wineboot </dev/null >"$build/wine.log" 2>&1
+    # The project's own display has no window manager, which Wine would wait two seconds for as each window closes.
+    local managed=Y
+    [[ -z $display_server ]] || managed=N
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f </dev/null >>"$build/wine.log" 2>&1
     wine "$programs/setup/SetUp.exe" </dev/null >&2
     wine "$programs/cad/VEXDESK.EXE" /RegServer </dev/null >&2
     wine regsvr32 /s "Z:$build/dist/VXTaskAddIn.dll" </dev/null >&2
