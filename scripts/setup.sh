@@ -63,7 +63,9 @@ start_display() {
 # Starts Wine in the project's prefix, made when missing, and installs the programs and the add-in in it.
 start_wine() {
     trap stop_servers EXIT
-    mkdir -p "$WINEPREFIX"
+    # Debian's Wine does not find its own fonts, among them that of dialogs and that of the title bar's buttons.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     # A server left by an interrupted script would still be bound to that script's display.
     wineserver -k 2>/dev/null && wineserver -w
     wineserver -p

@@ -11,12 +11,10 @@ struct Style
     bool mbLit;
     Colour mlLight;
     Colour mlDark;
-    Colour mlEdge;
 };
 
 // A view that is chosen is coloured and lit from behind; one that is not is grey.
-constexpr Style kStyles[] = {{L"PNG_VIEW_", true, kSky, kBlue, kInk},
-                             {L"PNG_VIEW_ORIENT_", false, kSilver, kGrey, kInk}};
+constexpr Style kStyles[] = {{L"PNG_VIEW_", true, kSky, kBlue}, {L"PNG_VIEW_ORIENT_", false, kSilver, kGrey}};
 
 void gvBackground(Canvas& canvas, const Style& style)
 {
@@ -39,9 +37,8 @@ void gvFaceView(Canvas& canvas, const Style& style, const Points& face)
     gvBackground(canvas, style);
     canvas.mvFill({kNear[0], kFar[0], kFar[1], kFar[2], kNear[2], kNear[3]}, kWhite);
     canvas.mvFill(face, style.mlDark);
-    canvas.mvLine({kNear[2], kNear[1], kNear[0], kFar[0], kFar[1], kFar[2], kNear[2], kNear[3], kNear[0]},
-                  style.mlEdge);
-    canvas.mvLine({kNear[1], kFar[1]}, style.mlEdge);
+    canvas.mvLine({kNear[2], kNear[1], kNear[0], kFar[0], kFar[1], kFar[2], kNear[2], kNear[3], kNear[0]}, kInk);
+    canvas.mvLine({kNear[1], kFar[1]}, kInk);
 }
 
 // A solid cube, turned about its upright axis and tilted towards the viewer.
@@ -56,9 +53,9 @@ void gvTurnedView(Canvas& canvas, const Style& style, double turnDegrees, double
                      8 + kHalfEdge * (depth * std::sin(tilt) - up * std::cos(tilt))};
     };
     gvBackground(canvas, style);
-    canvas.mvShape({at(-1, 1, -1), at(1, 1, -1), at(1, 1, 1), at(-1, 1, 1)}, kWhite, style.mlEdge);
-    canvas.mvShape({at(-1, 1, 1), at(1, 1, 1), at(1, -1, 1), at(-1, -1, 1)}, style.mlLight, style.mlEdge);
-    canvas.mvShape({at(1, 1, 1), at(1, 1, -1), at(1, -1, -1), at(1, -1, 1)}, style.mlDark, style.mlEdge);
+    canvas.mvShape({at(-1, 1, -1), at(1, 1, -1), at(1, 1, 1), at(-1, 1, 1)}, kWhite, kInk);
+    canvas.mvShape({at(-1, 1, 1), at(1, 1, 1), at(1, -1, 1), at(-1, -1, 1)}, style.mlLight, kInk);
+    canvas.mvShape({at(1, 1, 1), at(1, 1, -1), at(1, -1, -1), at(1, -1, 1)}, style.mlDark, kInk);
 }
 } // namespace
 

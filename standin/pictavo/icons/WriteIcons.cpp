@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int kSides[] = {16, 32};
+constexpr int kSides[] = {16, 24, 32};
 constexpr WORD kBitsPerPixel = 32;
 
 struct DirectoryEntry

@@ -59,7 +59,44 @@ class SortingList : public Window
         return column == 0 ? std::optional<LRESULT>(0) : std::nullopt;
     }
 };
+
+// Closes itself from its own handlers, as an in-place editor does.
+class CellEdit : public Window
+{
+public:
+    std::wstring moTyped;
+
+private:
+    void mvOnReflectedCommand(int code) override
+    {
+        if (code == EN_CHANGE)
+            moTyped = moGetText();
+    }
+
+    LRESULT mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KILLFOCUS || (message == WM_KEYDOWN && wParam == VK_F2))
+            mvDestroy();
+        return Window::mlOnMessage(message, wParam, lParam);
+    }
+};
 } // namespace
+
+TEST_F(ControlsTest, ControlMayDestroyItsWindowInItsOwnHandlerAndOpenAgain)
+{
+    constexpr int kEditId = 900;
+    SortingList list;
+    list.mvAttach(goItem(moPage, IDC_LIST).mhHandle());
+    CellEdit edit;
+    for (const wchar_t* text : {L"one", L"two"})
+    {
+        edit.mvCreateWindow(WC_EDITW, WS_CHILD | WS_VISIBLE, {0, 20, 80, 40}, list.mhHandle(), kEditId);
+        gvType(list, kEditId, text);
+        gvPressKey(VK_F2);
+        EXPECT_EQ(edit.moTyped, text);
+        EXPECT_EQ(GetDlgItem(list.mhHandle(), kEditId), nullptr);
+    }
+}
 
 TEST_F(ControlsTest, ComboBoxesKeepNumbersWithTheirItems)
 {

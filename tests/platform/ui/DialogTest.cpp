@@ -79,8 +79,11 @@ TEST_F(DialogTest, ModalDialogEndsOnAcceptedInputOrEscape)
     EXPECT_EQ(form.mlRunModal(moParent.mhHandle()), IDCANCEL);
     EXPECT_EQ(form.mlCopies, 9);
 
+    moPopUps.mvExpectDialog([&](const Control&) { moParent.mvDestroy(); });
+    EXPECT_EQ(form.mlRunModal(moParent.mhHandle()), IDCANCEL) << "Destroyed with its owner.";
+
     form.moAtInit = [&] { form.mvEnd(IDOK); };
-    EXPECT_EQ(form.mlRunModal(moParent.mhHandle()), IDOK) << "Ended unseen.";
+    EXPECT_EQ(form.mlRunModal(nullptr), IDOK) << "Ended unseen.";
 }
 
 TEST_F(DialogTest, PageIgnoresEnterAndEscape)

@@ -50,7 +50,7 @@ protected:
 #define ENTRY_POINT(name) moFind<decltype(name)>(#name)
 } // namespace
 
-TEST_F(PictavoTest, EveryNameHasAPictureOfItsOwnInBothSizes)
+TEST_F(PictavoTest, EveryNameHasAnImageOfItsOwnInBothSizes)
 {
     std::vector<std::wstring> names = goSplit(
         L"ALL_CARD ASSEMBLY CHECK_MARK COMPUTER CONFIG_SELECTED DATE_TIME FILE FILE_MODIFIED FOLDER_GRAY "
