@@ -1,0 +1,110 @@
+#include "tests/vault/ManagerFixture.h"
+
+#include "standin/vault/PipeService.h"
+#include "vault/Path.h"
+
+using testing::HasSubstr;
+
+namespace
+{
+class RecordingTest : public ManagerFixture
+{
+protected:
+    void mvBegin(bool replaceOutput) { mvBeginRun(moSelect({moPart.moPath}), kConvertTask, replaceOutput); }
+
+    standin::File& moPart = moStore(L"Bracket.vxtprt", "source");
+};
+} // namespace
+
+TEST_F(RecordingTest, ThePipeServiceHearsOfEachNewAndEachReplacedFile)
+{
+    const standin::PipeService service(moVault.moRoot());
+    moStore(L"versioned.pdf");
+    moStore(L"replaced.pdf");
+
+    mvBegin(false);
+    moAnnounce(L"versioned.pdf");
+    moAnnounce(LR"(Out\..\new.pdf)");
+    moAnnounce(L"NEW.pdf");
+    mvBegin(true);
+    moAnnounce(L"replaced.pdf");
+
+    std::vector<standin::PipeNotice> expected(3, {1, moPath(L"new.pdf")});
+    expected.insert(expected.end(), 4, {1, moPath(L"replaced.pdf")});
+    EXPECT_EQ(service.moNotices(), expected);
+}
+
+TEST_F(RecordingTest, ANewOutputGetsItsFolderAndLosesALeftoverLocalFile)
+{
+    moVault.mbRootEndsInBackslash = true;
+    SetFileAttributesW(moWriteLocal(L"leftover.pdf").c_str(), FILE_ATTRIBUTE_READONLY);
+    mvBegin(false);
+
+    moAnnounce(L"leftover.pdf");
+    moAnnounce(LR"(Out\\PDF/a.pdf)");
+
+    EXPECT_FALSE(gbFileExists(moPath(L"leftover.pdf")));
+    EXPECT_TRUE(moVault.moFindFolder(LR"(Out\PDF)"));
+}
+
+TEST_F(RecordingTest, ReplacingDropsAnOldOutputsHistoryButNeverASelectedFiles)
+{
+    const long oldId = moStore(L"Bracket.pdf").mlId;
+    const long partId = moPart.mlId;
+    moTask.mvSet(L"RefToSource", true);
+    mvBegin(true);
+
+    mvSave(L"Bracket.pdf");
+    mvSave(L"Bracket.vxtprt");
+    ASSERT_EQ(mlCheckIn(), S_OK) << moLog();
+
+    EXPECT_FALSE(moVault.moFindFile(oldId));
+    EXPECT_TRUE(mbIsDelivered(L"Bracket.pdf") && mbIsDelivered(L"Bracket.vxtprt"));
+    ASSERT_TRUE(moVault.moFindFile(partId));
+    EXPECT_EQ(moPart.moVersion(1).moContent, "source");
+}
+
+TEST_F(RecordingTest, AnOutputThatCannotBePreparedIsLoggedAndItsFileLeftAlone)
+{
+    moStore(L"old.pdf", "old");
+    const std::pair<const char*, bool> cases[] = {
+        {"IZvrVault5::mlGetFileFromPath", false}, {"IZvrFile::mlCheckOut", false}, {"IZvrFolder::mlRemoveFile", true}};
+    for (const auto& [call, replaceOutput] : cases)
+    {
+        moTask.moGuid = standin::goNewGuidText();
+        moVault.moCalls.mvReset();
+        mvBegin(replaceOutput);
+        moVault.moCalls.mvFail(call, E_ZVR_PERMISSION_DENIED);
+
+        moAnnounce(L"old.pdf");
+
+        EXPECT_EQ(goReadFile(moPath(L"old.pdf")), "old") << call;
+        EXPECT_THAT(moLog(), HasSubstr("old.pdf'.\r\r\n\tE_ZVR_PERMISSION_DENIED")) << call;
+        EXPECT_EQ(mlCheckIn(), E_ZVR_PERMISSION_DENIED) << call;
+    }
+}
+
+TEST_F(RecordingTest, APathBeyondTheLimitIsLoggedAndSkipped)
+{
+    mvBegin(true);
+
+    moAnnounce(LR"(Long\)" + std::wstring(250, L'x') + L".pdf");
+
+    EXPECT_FALSE(moVault.moFindFolder(L"Long"));
+    EXPECT_THAT(moLog(), HasSubstr("xxx.pdf"));
+    EXPECT_EQ(mlCheckIn(), E_ZVR_PATH_TOO_LONG);
+}
+
+TEST(Path, SeparatorsAreNormalised)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"", L""},
+        {LR"(C:\\a//b\/)", LR"(C:\a\b)"},
+        {LR"(\\server//share\)", LR"(\\server\share)"},
+        {LR"(\a\b)", LR"(a\b)"},
+        {L"//a", LR"(\a)"},
+        {L"C://", LR"(C:\)"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(goNormalizePath(text), expected);
+}
