@@ -32,6 +32,9 @@ void gvBindLibrariesFor(long commandType)
     if (std::ranges::count(kHookedCommands, commandType) == 0)
         return;
     gvBindStringLibrary();
+    // A run shows no pages, so it works on a machine without the pattern-text control.
+    if (commandType != ZvrCmd_TaskRun)
+        gvBindPatternLibrary();
 }
 } // namespace
 

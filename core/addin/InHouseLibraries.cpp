@@ -9,6 +9,7 @@
 
 // This linker lists no delay-loaded libraries in the image's header, so their descriptors are taken by name.
 extern "C" const ImgDelayDescr __DELAY_IMPORT_DESCRIPTOR_libTralix_import_a;
+extern "C" const ImgDelayDescr __DELAY_IMPORT_DESCRIPTOR_libQuillet_import_a;
 extern "C" FARPROC WINAPI __delayLoadHelper2(const ImgDelayDescr* library, FARPROC* slot);
 
 namespace
@@ -52,4 +53,9 @@ PfnDliHook __pfnDliFailureHook2 = &ghDelayLoadFailure;
 void gvBindStringLibrary()
 {
     gvBindImports(__DELAY_IMPORT_DESCRIPTOR_libTralix_import_a);
+}
+
+void gvBindPatternLibrary()
+{
+    gvBindImports(__DELAY_IMPORT_DESCRIPTOR_libQuillet_import_a);
 }

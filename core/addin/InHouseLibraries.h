@@ -6,3 +6,6 @@
 
 /// Tralix.dll
 void gvBindStringLibrary();
+
+/// Quillet.dll
+void gvBindPatternLibrary();

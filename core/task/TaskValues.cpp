@@ -60,7 +60,8 @@ HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind)
 {
     _variant_t value;
     const HRESULT result = glReadTaskValue(task, L"__type", &value);
-    if (SUCCEEDED(result))
-        kind = result == S_FALSE ? kScriptTask : static_cast<e_taskKind>(glToLong(value));
-    return result;
+    if (FAILED(result))
+        return result;
+    kind = result == S_FALSE ? kScriptTask : static_cast<e_taskKind>(glToLong(value));
+    return S_OK;
 }

@@ -16,6 +16,14 @@ UniqueKey goCreateKey(const std::wstring& path)
     gvCheckStatus(RegCreateKeyW(HKEY_CURRENT_USER, path.c_str(), &key));
     return UniqueKey(key);
 }
+
+// Wine's GetComputerName reads the registry, and would fail on an empty one.
+void gvCopyComputerName(HKEY machine)
+{
+    constexpr wchar_t kKey[] = LR"(System\CurrentControlSet\Control\ComputerName\ActiveComputerName)";
+    gvSetRegistryText(machine, kKey, L"ComputerName",
+                      goGetRegistryText(HKEY_LOCAL_MACHINE, kKey, L"ComputerName").value());
+}
 } // namespace
 
 PrivateRegistry::PrivateRegistry() : moPath(goFormat(LR"(Software\VXTaskAddIn Tests\%lu)", GetCurrentProcessId()))
@@ -23,6 +31,7 @@ PrivateRegistry::PrivateRegistry() : moPath(goFormat(LR"(Software\VXTaskAddIn Te
     RegDeleteTreeW(HKEY_CURRENT_USER, moPath.c_str());
     const UniqueKey user = goCreateKey(moPath + L"\\User");
     const UniqueKey machine = goCreateKey(moPath + L"\\Machine");
+    gvCopyComputerName(machine.get());
     gvCheckStatus(RegOverridePredefKey(HKEY_CURRENT_USER, user.get()));
     gvCheckStatus(RegOverridePredefKey(HKEY_LOCAL_MACHINE, machine.get()));
 }

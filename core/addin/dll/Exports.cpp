@@ -1,6 +1,9 @@
 #include "core/addin/CVXTaskAddInApp.h"
 #include "core/addin/CVXTaskAddInModule.h"
 
+// Including this exports the five inline members of CDPIHelper.
+#include "platform/sdk/Quillet.h"
+
 #include <olectl.h>
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** answer)

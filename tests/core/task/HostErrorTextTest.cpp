@@ -1,6 +1,9 @@
 #include "core/task/HostErrorText.h"
 
 #include "core/task/HostErrorTable.h"
+#include "standin/vault/LanguageComponent.h"
+#include "standin/vault/Objects.h"
+#include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +36,31 @@ TEST(HostErrorText, WithoutALanguageComponentEveryKindOfCodeHasItsEnglishText)
 
     EXPECT_EQ(goGetDatabaseErrorText(0x80040221), L"The database could not be opened.");
     EXPECT_EQ(goGetDatabaseErrorText(E_FAIL), goGetHostErrorText(0x80040207));
+}
+
+TEST(HostErrorText, TheHostTranslatesWhatItCanAndEachOfItsFailuresGivesEnglish)
+{
+    const TempFolder folder;
+    standin::Vault vault(folder.moPath());
+    const standin::LanguageComponent german(vault, {{{L"ZvrInterface", L"ErrorCodes", 66}, L"Unbekannter Fehler."},
+                                                    {{L"Database", L"Error Messages", 209}, L"Keine Datenquelle."},
+                                                    {{L"RefDlg", L"TS", 388}, L"Datei aktualisiert."}});
+    const long liveObjects = standin::glCountLiveObjects();
+
+    EXPECT_EQ(goGetHostErrorText(E_UNEXPECTED), L"Unbekannter Fehler.");
+    EXPECT_EQ(goGetHostErrorText(0x80040222), L"Keine Datenquelle.");
+    EXPECT_EQ(goGetHostErrorText(0x80040312), L"Datei aktualisiert.");
+    EXPECT_EQ(goGetHostErrorText(0x80040203), L"You don't have permission to perform this action.");
+
+    for (const auto& [call, result] : {std::pair{"IZvrLanguage::mlInit", E_FAIL},
+                                       {"IZvrLanguage::mlInit", S_FALSE},
+                                       {"IZvrLanguage::mlGetText", E_FAIL}})
+    {
+        vault.moCalls.mvReset();
+        vault.moCalls.mvFail(call, result);
+        EXPECT_EQ(goGetHostErrorText(E_UNEXPECTED), L"An unspecified error occurred.") << call;
+    }
+    EXPECT_EQ(standin::glCountLiveObjects(), liveObjects);
 }
 
 TEST(HostErrorText, TheSystemsOwnMessageComesWithoutItsLineBreak)
