@@ -92,8 +92,7 @@ void Host::mvDescribeAddIn()
     const auto hooks = goCreateObject<HookList>();
     glCheck(moAddIn->mlDescribeAddIn(&info, hooks.get()));
     gvRequire(info.mlRequiredMajor <= kHostMajorVersion, E_ZVR_VERSION_MISMATCH);
-    moAddInDescription = {goText(info.moName), goText(info.moCompany), goText(info.moDescription), info.mlAddInVersion,
-                          hooks->moTypes};
+    moHooks = hooks->moTypes;
 }
 
 void Host::mvSetUp()
@@ -159,7 +158,7 @@ Reply Host::moRun(Selection& selection)
 
 Reply Host::moSend(e_commandType type, HWND parent, std::wstring_view text, Selection* selection)
 {
-    if (std::ranges::count(moAddInDescription.moHooks, type) == 0)
+    if (std::ranges::count(moHooks, type) == 0)
         return {};
 
     const bool isSetup = type == ZvrCmd_TaskSetup || type == ZvrCmd_SetupButton;

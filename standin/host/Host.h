@@ -15,15 +15,6 @@ enum class TaskKind
 
 std::wstring goTaskName(TaskKind kind);
 
-struct AddInDescription
-{
-    std::wstring moName;
-    std::wstring moCompany;
-    std::wstring moDescription;
-    long mlVersion = 0;
-    std::vector<long> moHooks; ///< the types of command that it asked for
-};
-
 /// What the add-in answered to a command, and what it left in the command's record.
 struct Reply
 {
@@ -49,7 +40,6 @@ public:
     Host& operator=(const Host&) = delete;
     ~Host();
 
-    AddInDescription moAddInDescription;
     Task moConfiguration;
     Task moInstance; ///< made from the configuration by each launch
 
@@ -80,5 +70,6 @@ private:
     Vault& moVault;
     TaskKind mlKind;
     ComPtr<IZvrAddIn5> moAddIn;
+    std::vector<long> moHooks; // the types of command that the add-in asked for
 };
 } // namespace standin

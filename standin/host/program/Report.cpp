@@ -28,13 +28,9 @@ std::wstring goDescribe(const Record& job, std::initializer_list<const wchar_t*>
 
 void gvPrintLine(std::wstring_view line)
 {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const std::wstring text = std::wstring(line) + L'\n';
+    const std::string bytes = goToBytes(line, CP_UTF8) + '\n';
     DWORD written = 0;
-    if (WriteConsoleW(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
-        return;
-    const std::string bytes = goToBytes(text, CP_UTF8);
-    WriteFile(output, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 Report::Report(Vault& vault) : moVault(vault)
