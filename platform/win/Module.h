@@ -13,3 +13,10 @@ std::wstring goModulePath(HMODULE module);
 
 /// The bytes of one of this module's resources, valid while it is loaded; empty when there is no such resource.
 std::string_view goGetResource(const wchar_t* type, int id);
+
+/// A function that a module exports; null when it has none of that name.
+template <class Function>
+Function* goFindExport(HMODULE module, const char* name)
+{
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
