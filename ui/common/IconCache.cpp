@@ -261,9 +261,9 @@ RefPtr<IconCache::IconData> IconCache::moAddFileRecord(const std::wstring& exten
     moFirstIconByExtension.try_emplace(extension, record);
 
     if (found)
-        record->moIndices[kNoOverlay] = mlAddImages((icons.moSmall ? icons.moSmall : icons.moLarge).get(),
-                                                    kSmallImageCode,
-                                                    (icons.moLarge ? icons.moLarge : icons.moSmall).get());
+        record->moIndices[kNoOverlay] =
+            mlAddImages((icons.moSmall ? icons.moSmall : icons.moLarge).get(), kSmallImageCode,
+                        (icons.moLarge ? icons.moLarge : icons.moSmall).get());
     else
         mvShowAsUnknown(*record);
     return record;

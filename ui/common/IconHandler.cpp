@@ -5,8 +5,7 @@
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "ui/common/FileTypeIcons.h"
-
-#include <shlobj.h>
+#include "ui/common/IconExtractors.h"
 
 #include <filesystem>
 
@@ -53,7 +52,7 @@ private:
 
 ComPtr<IUnknown> goCreateHandler(const std::wstring& classText, REFCLSID classId, ComDll& module)
 {
-    for (const IID& extractor : {IID_IExtractIconW, IID_IExtractIconA})
+    for (const IID& extractor : {__uuidof(IExtractIconW), __uuidof(IExtractIconA)})
     {
         ComPtr<IUnknown> handler;
         if (SUCCEEDED(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, extractor,

@@ -66,7 +66,9 @@ std::vector<CadVersion> goFindCadVersions(const std::vector<std::wstring>& produ
     for (const std::wstring& name : productNames)
     {
         const std::optional<CadVersion> version = goParseProductName(name);
-        const auto covers = [&](const CadVersion& known) { return gbStartsWithNoCase(known.moTitle, version->moTitle); };
+        const auto covers = [&](const CadVersion& known) {
+            return gbStartsWithNoCase(known.moTitle, version->moTitle);
+        };
         if (version && std::ranges::none_of(versions, covers))
             versions.push_back(*version);
     }

@@ -20,7 +20,8 @@ constexpr WfIconID kScriptIcon = 442;
 constexpr TranslatedText kUseDefault{1, L"<Use default>", L"TS", nullptr};
 constexpr TranslatedText kRestartNeeded{
     124, L"You must restart the task property dialog box in order to see the new user interface."};
-constexpr TranslatedText kConfirmReset{127, L"Are you sure you want to discard any changes you have made to the script?"};
+constexpr TranslatedText kConfirmReset{127,
+                                       L"Are you sure you want to discard any changes you have made to the script?"};
 constexpr TranslatedText kResetCaption{128, L"Reset"};
 
 struct KindEntry
@@ -42,12 +43,9 @@ struct MacroEntry
 };
 
 constexpr MacroEntry kMacros[] = {
-    {{23, L"Source File Name"}, L"<Filename>"},
-    {{24, L"Source File Extension"}, L"<Extension>"},
-    {{25, L"Configuration Name"}, L"<Configuration>"},
-    {{26, L"Source Folder Path"}, L"<Path>"},
-    {{27, L"Vault Root Folder Path"}, L"<VaultPath>"},
-    {{88, L"Task Instance GUID"}, L"<TaskInstanceGuid>"},
+    {{23, L"Source File Name"}, L"<Filename>"},        {{24, L"Source File Extension"}, L"<Extension>"},
+    {{25, L"Configuration Name"}, L"<Configuration>"}, {{26, L"Source Folder Path"}, L"<Path>"},
+    {{27, L"Vault Root Folder Path"}, L"<VaultPath>"}, {{88, L"Task Instance GUID"}, L"<TaskInstanceGuid>"},
     {{160, L"Source File Path"}, L"<Filepath>"},
 };
 
@@ -69,8 +67,10 @@ HRESULT glReadInto(Field& field, IUnknown* task, const wchar_t* name, Convert co
 } // namespace
 
 CScriptPageDlg::CScriptPageDlg(bool setupPage, e_taskKind kind)
-    : CStrWndDlg(setupPage ? IDD_SCRIPT_PAGE : IDD_SCRIPT_DIALOG, L"ScriptPageDlg"),
-      moSettings{{}, kDefaultVersion, kind}, mbSetupPage(setupPage)
+    : CStrWndDlg(setupPage ? IDD_SCRIPT_PAGE : IDD_SCRIPT_DIALOG, L"ScriptPageDlg"), moSettings{{},
+                                                                                                kDefaultVersion,
+                                                                                                kind},
+      mbSetupPage(setupPage)
 {
 }
 
@@ -159,8 +159,9 @@ void CScriptPageDlg::mvAnchorControls()
 {
     constexpr int kLowerRight = kAnchorRight | kAnchorBottom;
     mvFixCtrl(IDC_SCRIPT_TEXT, kAnchorAll);
-    mvFixCtrls({IDC_SCRIPT_VERSION, IDC_SCRIPT_VERSION_LABEL, IDC_SCRIPT_INSERT, IDC_SCRIPT_KIND_LABEL, IDC_SCRIPT_KIND},
-               kLowerRight);
+    mvFixCtrls(
+        {IDC_SCRIPT_VERSION, IDC_SCRIPT_VERSION_LABEL, IDC_SCRIPT_INSERT, IDC_SCRIPT_KIND_LABEL, IDC_SCRIPT_KIND},
+        kLowerRight);
     if (!mbSetupPage)
         mvFixCtrls({IDOK, IDCANCEL, kHelpButtonId, IDC_SCRIPT_RESET}, kLowerRight);
 }

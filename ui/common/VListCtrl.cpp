@@ -55,8 +55,8 @@ void VListCtrl::mvSortByColumn(int key)
     {
         const std::lock_guard hold(sortLock);
         moRows.reset();
-        std::ranges::sort(moItems,
-                          [this](const auto& left, const auto& right) { return left->mlCompare(*right, mlSortKey) < 0; });
+        std::ranges::sort(
+            moItems, [this](const auto& left, const auto& right) { return left->mlCompare(*right, mlSortKey) < 0; });
     }
     mvRepaint();
 }

@@ -120,8 +120,8 @@ TEST_F(DetailsPage, FailuresLeaveTheListEmptyAndMissingIconsDoNotMatter)
     mvSetList(L"__selection_list", goListEntry(moPart, 1));
     EXPECT_EQ(glCellImage(*moOpen(kScriptTask, true), 0, 2), kNoImage);
 
-    for (const char* call : {"IZvrTaskInstance::mlGetVariable", "IZvrVault5::mlGetRootFolderPath",
-                             "IZvrUtilityFactory::mlCreateUtility"})
+    for (const char* call :
+         {"IZvrTaskInstance::mlGetVariable", "IZvrVault5::mlGetRootFolderPath", "IZvrUtilityFactory::mlCreateUtility"})
     {
         moVault.moCalls.mvReset();
         moVault.moCalls.mvFail(call);
@@ -159,12 +159,10 @@ TEST_F(DetailsPage, TenThousandRowsOpenAndSortAtOnce)
 
     const auto start = std::chrono::steady_clock::now();
     const auto page = moOpen(kConvertTask, true);
-    const auto opened = std::chrono::steady_clock::now();
     goList(*page).mlSend(LVM_SCROLL, 10'000);
     gvClickHeader(*page, IDC_DETAILS_LIST, 4);
     for (int row = 0; row < 10'000; ++row)
         ASSERT_EQ(goList(*page).moGetCellText(row, 4), goFormat(L"C:\\%05d.pdf", row));
-    printf("TIME %lld %lld\n", (opened - start).count()/1000000, (std::chrono::steady_clock::now()-opened).count()/1000000);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(IconStaticControl, PaintsItsIconAndTextAlongTheBottom)
 {
-    moStatic.mvSetIcon(L"", ghLoadIconLibraryPngIcon(L"PNG_FOLDER_VAULT", kSmallImageCode).get(), 16, 16, -1, -1, nullptr);
+    moStatic.mvSetIcon(L"", ghLoadIconLibraryPngIcon(L"PNG_FOLDER_VAULT", kSmallImageCode).get(), 16, 16, -1, -1,
+                       nullptr);
     const RECT icon = moGetInk();
     EXPECT_FALSE(IsRectEmpty(&icon));
     EXPECT_GE(icon.top, kPlace.bottom - 16);

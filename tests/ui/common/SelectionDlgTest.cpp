@@ -53,24 +53,26 @@ protected:
 TEST_F(SelectionDialog, ThePickedFilesAndFoldersBecomeRecordsInTheOrderOfTheirPaths)
 {
     moStore(L"bracket.vxtprt", "second version");
-    EXPECT_EQ(mlRun(moDialog,
-                    [&](const Control& dialog) {
-                        EXPECT_EQ(dialog.moGetText(), L"Select Files and Folders for Convert to PDF");
-                        mvAddFiles(dialog, {moPath(L"bracket.vxtprt"), moPath(L"unknown.txt"), moPath(L"Frame.vxtasm")});
-                        mvAddFiles(dialog, {moPath(L"Frame.vxtasm")});
-                        mvAddFiles(dialog, {});
-                        mvAddFolder(dialog, moPath(L"Drawings"));
-                        mvAddFolder(dialog, L"");
-                        EXPECT_THAT(goRowTexts(dialog, IDC_SELECTION_LIST),
-                                    ElementsAre(L"\\bracket.vxtprt", L"\\Frame.vxtasm", L"\\Drawings"));
-                        gvClick(dialog, IDOK);
-                    }),
-              IDOK);
+    EXPECT_EQ(
+        mlRun(moDialog,
+              [&](const Control& dialog) {
+                  EXPECT_EQ(dialog.moGetText(), L"Select Files and Folders for Convert to PDF");
+                  mvAddFiles(dialog, {moPath(L"bracket.vxtprt"), moPath(L"unknown.txt"), moPath(L"Frame.vxtasm")});
+                  mvAddFiles(dialog, {moPath(L"Frame.vxtasm")});
+                  mvAddFiles(dialog, {});
+                  mvAddFolder(dialog, moPath(L"Drawings"));
+                  mvAddFolder(dialog, L"");
+                  EXPECT_THAT(goRowTexts(dialog, IDC_SELECTION_LIST),
+                              ElementsAre(L"\\bracket.vxtprt", L"\\Frame.vxtasm", L"\\Drawings"));
+                  gvClick(dialog, IDOK);
+              }),
+        IDOK);
     EXPECT_THAT(moGetSelection(), ElementsAre(moItem(L"Drawings"), moItem(L"Frame.vxtasm"), moItem(L"bracket.vxtprt")));
 
     EXPECT_EQ(moRequest.mlOptions, 10);
     EXPECT_EQ(moRequest.moTitle, L"Select Files");
-    EXPECT_TRUE(moRequest.moFilter.starts_with(L"Vextor Files (*.vxtasm;*.vxtprt;*.vxtdrw)|*.vxtasm; *.vxtprt; *.vxtdrw|"));
+    EXPECT_TRUE(
+        moRequest.moFilter.starts_with(L"Vextor Files (*.vxtasm;*.vxtprt;*.vxtdrw)|*.vxtasm; *.vxtprt; *.vxtdrw|"));
     EXPECT_TRUE(moRequest.moFilter.ends_with(L"|*.emn; *.brd; *.bdf; *.idb|Rhino (*.3dm)|*.3dm|All files (*.*)|*.*||"));
     EXPECT_EQ(goSplit(moRequest.moFilter, L"|").size(), 2 * 29U);
 }

@@ -1,5 +1,6 @@
 #include "ui/common/VListCtrl.h"
 
+#include "platform/com/ComError.h"
 #include "platform/win/Text.h"
 #include "tests/support/ui/UiTest.h"
 

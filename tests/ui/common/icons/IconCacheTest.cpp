@@ -5,10 +5,9 @@
 #include "tests/support/Folders.h"
 #include "tests/support/PrivateRegistry.h"
 #include "ui/common/FileTypeIcons.h"
+#include "ui/common/IconExtractors.h"
 
 #include <gtest/gtest.h>
-
-#include <shlobj.h>
 
 #include <filesystem>
 
@@ -238,7 +237,8 @@ TEST_F(Icons, FilesShareTheIconOfTheirTypeUnlessEachHasItsOwn)
 
     std::wstring typeName;
     const int before = mlSmallImageCount();
-    EXPECT_GE(moCache.mlGetFileIconIndex(L"lnk", L"c:\\a.lnk", IconCache::kNoOverlay, IconCache::ViewID{1}, &typeName), 0);
+    EXPECT_GE(moCache.mlGetFileIconIndex(L"lnk", L"c:\\a.lnk", IconCache::kNoOverlay, IconCache::ViewID{1}, &typeName),
+              0);
     EXPECT_EQ(mlSmallImageCount(), before);
     EXPECT_EQ(typeName, L"LNK File");
 }
