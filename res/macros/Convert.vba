@@ -2,7 +2,7 @@
 '
 ' Before the macro runs, the add-in puts the value of a task variable wherever its name stands in square
 ' brackets or braces, and the file's values wherever a placeholder stands in angle brackets. It does so in
-' comments too, and removes bracketed text that names no variable. Keep each reference to a variable
+' comments too, and removes bracketed text that names no variable. Keep each name in square brackets
 ' between quotes: the macro then compiles whatever the value holds, and also when there is no value.
 '
 ' Every problem becomes a line in the task's error log, which makes the task end as failed.

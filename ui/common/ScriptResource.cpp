@@ -1,5 +1,6 @@
 #include "ui/common/ScriptResource.h"
 
+#include "platform/ui/MessageBox.h"
 #include "platform/win/Module.h"
 #include "platform/win/Text.h"
 #include "res/Macros.h"
@@ -8,7 +9,7 @@ namespace
 {
 std::wstring goReportFailure(const wchar_t* message)
 {
-    MessageBoxW(nullptr, message, L"Vextor Task Add-in", MB_OK | MB_ICONEXCLAMATION);
+    glMessageBox(nullptr, message);
     return {};
 }
 } // namespace

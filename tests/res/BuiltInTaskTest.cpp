@@ -1,0 +1,81 @@
+// Tasks that run the built-in macros through the registered DLL.
+
+#include "platform/win/Files.h"
+#include "standin/host/Host.h"
+#include "tests/support/cad/CadStandIn.h"
+#include "tests/support/vault/VaultFixture.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+namespace
+{
+class BuiltInTask : public VaultFixture
+{
+protected:
+    /// Sets a task up as its pages do by default, and runs it on every file of the vault.
+    standin::Task moRun(standin::TaskKind kind)
+    {
+        std::vector<std::wstring> paths;
+        for (const auto& [id, file] : moVault.moFiles())
+            paths.push_back(file.moPath);
+        standin::Selection selection = moSelect(paths);
+
+        standin::Host host(moVault, standin::goCreateRegisteredAddIn(), kind);
+        host.mvSetUp();
+        EXPECT_TRUE(host.mbLaunch(selection));
+        host.moRun(selection);
+        return host.moInstance;
+    }
+
+    std::vector<std::wstring> moCheckedIn(std::wstring_view extension)
+    {
+        std::vector<std::wstring> paths;
+        for (const auto& [id, file] : moVault.moFiles())
+        {
+            if (file.moPath.ends_with(extension) && !file.moCheckOut)
+                paths.push_back(moVault.moRelativePath(file.moPath));
+        }
+        return paths;
+    }
+
+    CadStandIn moCad;
+};
+} // namespace
+
+TEST_F(BuiltInTask, ConvertsFilesWhateverTheirNames)
+{
+    moStore(L"Pi\u00E8ces [2]\\O'Neil {a} 5% [OutputPath].vxtprt", "Vextor part\n[configuration 12\" pipe]\n");
+    moStore(L"\u56F3\u9762\\\u90E8\u54C1.v2.vxtdrw", "Vextor drawing\n[sheet \xE8\xA1\xA8 1]\n");
+
+    EXPECT_EQ(moRun(standin::TaskKind::Convert).mlStatus, ZvrStatus_Done);
+    EXPECT_THAT(moCheckedIn(L".pdf"),
+                UnorderedElementsAre(L"Pi\u00E8ces [2]\\O'Neil {a} 5% [OutputPath]_vxtprt_12 pipe.pdf",
+                                     L"\u56F3\u9762\\\u90E8\u54C1.v2_vxtdrw_\u8868 1.pdf"));
+}
+
+TEST_F(BuiltInTask, AFileThatCannotBeOpenedFailsTheTaskButNotTheOtherFiles)
+{
+    moStore(L"A.vxtprt", "Vextor part\n");
+    moStore(L"B.vxtprt", "no document");
+    moStore(L"C.vxtasm", "Vextor assembly\n");
+
+    EXPECT_EQ(moRun(standin::TaskKind::Convert).mlStatus, ZvrStatus_Failed);
+    EXPECT_THAT(moCheckedIn(L".pdf"), UnorderedElementsAre(L"A_vxtprt_Default.pdf", L"C_vxtasm_Default.pdf"));
+    const std::vector<std::wstring> logs = moCheckedIn(L".log");
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_THAT(goReadFile(moPath(logs[0])).value_or(""), HasSubstr("B.vxtprt' failed. Error code 12 returned."));
+}
+
+TEST_F(BuiltInTask, PrintsTheSampleVault)
+{
+    mvStoreSampleFiles();
+
+    EXPECT_EQ(moRun(standin::TaskKind::Print).mlStatus, ZvrStatus_Done);
+    std::vector<std::wstring> printed;
+    for (const Record& job : moCad.moJournal(L"print"))
+        printed.push_back(moVault.moRelativePath(job.at(L"source")));
+    EXPECT_THAT(printed, UnorderedElementsAre(L"Bracket.vxtprt", L"Gearbox.vxtasm", L"Bracket.vxtdrw"));
+}
