@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/task/OutputFormatTable.h"
+#include "platform/com/ComPtr.h"
+#include "platform/sdk/Vault.h"
+#include "ui/common/StrWndDlg.h"
+
+#include <array>
+#include <memory>
+
+class CConvOpDlg;
+
+/// The formats that have an option dialog, in the order in which their options are saved.
+inline constexpr std::array kFormatsWithOptions = {
+    kFormatPdf,  kFormatOvisto,    kFormatVrml, kFormatAcis, kFormatParasolid, kFormatParasolidBinary,
+    kFormatIges, kFormatStep,      kFormatStl,  kFormatTif,  kFormatPhotoshop, kFormatDwg,
+    kFormatDxf,  kFormatOvistoHtml};
+
+bool gbHasOptionDialog(long format);
+
+/// The frame around a format's option dialog, with OK, Cancel, Reset All and Help. When mlRunModal ends with IDOK, all
+/// the format's options have been written to the task.
+class CAdvancedConvOpDlg : public CStrWndDlg
+{
+public:
+    /// `formatText` is the format's entry in the format list, and gives the title.
+    CAdvancedConvOpDlg(IUnknown* task, long format, std::wstring formatText, IZvrVault5* vault);
+    ~CAdvancedConvOpDlg() override;
+
+    /// Writes the format's options again without opening a window: stored values are kept, and missing ones get their
+    /// defaults. A failed read raises before anything is written, and a failed write raises too. A stored value that is
+    /// out of range only shows its message, over `owner`, and leaves the format's options as they are.
+    void mvSaveWithoutUI(HWND owner);
+
+    /// Makes room for the option dialog in the size that it has now.
+    void mvFitToOptions();
+
+private:
+    void mvInitControls() override;
+    void mvOnCommand(int id, int code) override;
+    void mvOnOK() override;
+    void mvCreateOptions();
+
+    long mlFormat;
+    std::unique_ptr<CConvOpDlg> moOptions;
+    ComPtr<IUnknown> moTask;
+    ComPtr<IZvrVault5> moVault;
+    std::wstring moFormatText;
+    SIZE moMargin{}; ///< what the window takes beyond the option dialog
+};
