@@ -8,6 +8,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <climits>
+
 namespace
 {
 // The CAD application's own handlers are never loaded into the host.
@@ -86,7 +88,10 @@ void FileTypeIcons::mvExtract(const std::wstring& file, int index)
 {
     HICON largeIcon = nullptr;
     HICON smallIcon = nullptr;
-    ExtractIconExW(file.c_str(), index, &largeIcon, &smallIcon, 1);
+    // After a failure the two handles hold anything.
+    const UINT count = ExtractIconExW(file.c_str(), index, &largeIcon, &smallIcon, 1);
+    if (count == 0 || count == UINT_MAX)
+        return;
     moLarge.reset(largeIcon);
     moSmall.reset(smallIcon);
 }

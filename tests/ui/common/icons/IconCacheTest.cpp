@@ -162,6 +162,8 @@ TEST_F(Icons, TheRegistryNamesATypeAndItsIcon)
     mzvRegister(L".dll", L"Library");
     mzvRegister(L"Library\\DefaultIcon", L"%1");
     mzvRegister(L".pin", L"Classless");
+    mzvRegister(L".key", L"Key");
+    mzvRegister(L"Key\\DefaultIcon", L"C:\\missing.dll,3");
     moTemporary.moWrite(L"0.pin", "somebody else's");
 
     const struct
@@ -175,6 +177,7 @@ TEST_F(Icons, TheRegistryNamesATypeAndItsIcon)
         {L"a.cog", kIconsOfType, L"Cog Wheel", true, 0},
         {L"a.nut", kIconsOfType, L"NUT File", true, 0},
         {goLibraryPath(), kIconsOfFile, L"DLL File", true, GIL_PERINSTANCE},
+        {L"a.key", kIconsOfFile, L"KEY File", true, 0},
         {L"a.pin", kIconsOfFile, L"PIN File", false, 0},
         {L"C:\\a.b\\c", kNoIcons, L"", false, 0},
     };
