@@ -49,7 +49,9 @@ HRESULT CVXTaskAddIn::mlWrapUp(TaskRun& run, HRESULT result)
     if (mlTaskKind == kConvertTask)
         gvTakeStep(result, [&] { return moVaultLayer.mlWriteFileLists(instance, mlTaskKind, nullptr); });
     gvTakeStep(result, [&] { return mlCheckInErrorLog(); });
-    if (mlTaskKind == kConvertTask || mlTaskKind == kPrintTask)
+
+    // A run that ended before it had its files leaves the list of the launch.
+    if ((mlTaskKind == kConvertTask || mlTaskKind == kPrintTask) && !run.moFiles.empty())
         gvTakeStep(result, [&] { return moVaultLayer.mlWriteFileLists(instance, mlTaskKind, &run.moFiles); });
     gvTakeStep(result, [&] { return instance->mlSetProgressPosition(run.mlStepCount, Bstr(L"")); });
     return result;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cad/VXManager.h"
+#include "core/task/MacroBuilder.h"
+#include "tests/support/PrivateRegistry.h"
+#include "tests/support/QuickWaiter.h"
+#include "tests/support/cad/CadStandIn.h"
+#include "tests/support/session/Macros.h"
+#include "tests/support/vault/VaultFixture.h"
+#include "vault/ZvrManager.h"
+
+#include <gmock/gmock.h>
+
+/// A session with the stand-in CAD application, over an empty vault and a registry that has only the application.
+class SessionFixture : public VaultFixture
+{
+protected:
+    SessionFixture();
+
+    /// The test fails when the stop leaves a process or a sink behind.
+    ~SessionFixture() override;
+
+    void mvBeginRun(e_taskKind kind);
+    HRESULT mlRun(const std::wstring& statements = {});
+
+    /// One field of each of the application's journal entries of a kind.
+    std::vector<std::wstring> moJournal(std::wstring_view event, const std::wstring& field) const;
+    size_t mlCountStarts() const { return moCad.moJournal(L"start").size(); }
+
+    static constexpr wchar_t kSetupKey[] = LR"(SOFTWARE\Vextor\Vextor 2026\Setup)";
+
+    PrivateRegistry moRegistry;
+    CadStandIn moCad;
+    QuickWaiter moWaiter;
+    MacroBuilder moBuilder;
+    ZvrManager::File moSource;
+    ZvrManager moVaultLayer{moWaiter};
+    VXManager moSession{moWaiter};
+
+private:
+    long mlObjectsBefore = ModuleLock::mzlCount();
+};

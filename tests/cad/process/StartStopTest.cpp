@@ -1,0 +1,133 @@
+#include "tests/cad/process/SessionFixture.h"
+
+#include "core/util/SettingsLight.h"
+#include "platform/win/Files.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using StartStop = SessionFixture;
+
+TEST_F(StartStop, TheApplicationWorksHiddenInBatchModeAndExitsWhenAsked)
+{
+    ASSERT_EQ(moSession.mlStart(), S_OK);
+    VARIANT_BOOL visible = VARIANT_TRUE;
+    VARIANT_BOOL suppressesPrompts = VARIANT_FALSE;
+    moSession.moGetApplication()->get_Visible(&visible);
+    moSession.moGetApplication()->GetUserPreferenceToggle(vxSuppressPrompts, &suppressesPrompts);
+    EXPECT_FALSE(visible);
+    EXPECT_TRUE(suppressesPrompts);
+    EXPECT_THAT(moJournal(L"start", L"arguments"), ElementsAre(L"/B"));
+
+    EXPECT_EQ(moSession.mlStop(), S_OK);
+    EXPECT_THAT(moCad.moJournal(L"exit"), SizeIs(1));
+    EXPECT_FALSE(moSession.moGetApplication());
+
+    // The process is forgotten: there is nothing left to terminate and wait for.
+    moWaiter.mlTimeOutsLeft = 1;
+    EXPECT_EQ(moSession.mlStop(E_FAIL), S_OK);
+    EXPECT_EQ(moWaiter.mlTimedOut, 0u);
+}
+
+TEST_F(StartStop, APathWithBlanksStartsNoOtherProgram)
+{
+    const std::wstring program = moFolder.moWrite(LR"(Cad Files\VEXDESK.EXE)", "");
+    CopyFileW(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)").c_str(), program.c_str(), FALSE);
+    CopyFileW(program.c_str(), moFolder.moPath(L"Cad.exe").c_str(), FALSE);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kSetupKey);
+
+    const std::wstring server = LR"(SOFTWARE\Classes\CLSID\{61EA4C6D-D30E-4F60-84C1-D372360C4892}\LocalServer32)";
+    for (const std::wstring& registered : {program, L'"' + program + L'"'})
+    {
+        gvSetRegistryText(HKEY_LOCAL_MACHINE, server, nullptr, registered);
+        EXPECT_EQ(moSession.mlStart(), S_OK);
+        moSession.mlStop();
+    }
+    EXPECT_THAT(moJournal(L"start", L"arguments"), ElementsAre(L"/B", L"/B"));
+}
+
+TEST_F(StartStop, AnApplicationThatNeverRegistersIsGivenUpAfter120AttemptsAndARestartGoesOn)
+{
+    moCad.mvSetQuirks(L"start refuse");
+    moWaiter.mbSkipSleeps = true;
+    const HRESULT started = moSession.mlStart();
+    EXPECT_EQ(started, E_FAIL);
+    EXPECT_EQ(moSession.moStripZeroSuffix(), L"Failed to start Vextor 2026.");
+    EXPECT_EQ(moWaiter.moSleeps, std::vector<DWORD>(120, 1000));
+
+    moCad.mvSetQuirks(L"");
+    moWaiter.mbSkipSleeps = false;
+    EXPECT_EQ(moSession.mlRestart(started), S_OK);
+    EXPECT_THAT(moCad.moRunning(), SizeIs(1));
+}
+
+TEST_F(StartStop, EachStepOfTheStartFailsWithItsOwnText)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"RevisionNumber", L"Failed to get Vextor revision number."},
+        {L"SetUserPreferenceIntegerValue", L""},
+        {L"Advise", L"Failed to attach event handlers to Vextor."},
+        {L"GetWindowHandle", L"Failed to set Vextor main window as invisible."},
+    };
+    for (const auto& [call, text] : cases)
+    {
+        moCad.mvSetQuirks(call + L" fail 80070005");
+        EXPECT_EQ(moSession.mlStart(), E_ACCESSDENIED) << call;
+        EXPECT_EQ(moSession.moStripZeroSuffix(), text);
+        moSession.mlStop(E_ACCESSDENIED);
+    }
+    EXPECT_THAT(moCad.moJournal(L"exit"), IsEmpty()) << "after a failure the application is not asked";
+}
+
+TEST_F(StartStop, AnApplicationThatDoesNotExitIsTerminatedAndOneThatSurvivesThatIsReported)
+{
+    moCad.mvSetQuirks(L"exit hang");
+    ASSERT_EQ(moSession.mlStart(), S_OK);
+    moWaiter.mlTimeOutsLeft = 1;
+    EXPECT_EQ(moSession.mlRestart(S_OK), S_OK);
+    EXPECT_EQ(moWaiter.mlTimedOut, 11'000u);
+    EXPECT_THAT(moCad.moRunning(), SizeIs(1));
+
+    moWaiter.mlTimeOutsLeft = 2;
+    EXPECT_EQ(moSession.mlRestart(S_OK), E_FAIL);
+    EXPECT_EQ(moWaiter.mlTimedOut, 11'000u + 11'000u + 46'000u);
+    EXPECT_EQ(moSession.moStripZeroSuffix(), L"Failed to close Vextor application.");
+    EXPECT_EQ(mlCountStarts(), 2u);
+    while (!moCad.moRunning().empty())
+        Sleep(1);
+}
+
+TEST_F(StartStop, TheLaunchersInstanceIsToldFromOneThatIsTooOldOrAUsersOwn)
+{
+    gvConfigureLauncher();
+    const ComPtr<IVexdesk> usersOwn = moCad.moStart();
+    moCad.mvSetQuirks(L"start revision 32.2");
+    const ComPtr<IVexdesk> tooOld = moCad.moStart(L"/BTessor");
+    const std::vector<DWORD> others = moCad.moRunning();
+
+    moCad.mvSetQuirks(L"start revision 32.3");
+    ASSERT_EQ(moSession.mlStart(), S_OK);
+    EXPECT_EQ(moSession.mlStop(), S_OK);
+    EXPECT_EQ(moCad.moRunning(), others);
+
+    for (const auto& other : {usersOwn, tooOld})
+        other->Quit();
+    while (!moCad.moRunning().empty())
+        Sleep(1);
+}
+
+TEST_F(StartStop, TheSearchForTheLaunchersInstanceEndsAfterItsAttempts)
+{
+    // The launcher refuses a tenant that falls apart into two arguments.
+    gvConfigureLauncher(L" none");
+    moWaiter.mbSkipSleeps = true;
+    for (const auto& [setting, attempts] : {std::pair{0, 24}, {2, 2}, {-1, 0}})
+    {
+        gvSetRegistryDword(HKEY_LOCAL_MACHINE, kAddInKey, L"TaskOnVXCRetries", setting);
+        moWaiter.moSleeps.clear();
+        EXPECT_EQ(moSession.mlStart(), E_FAIL);
+        EXPECT_EQ(moWaiter.moSleeps, std::vector<DWORD>(attempts, 5000));
+        EXPECT_EQ(moSession.moStripZeroSuffix(), L"Failed to start Vextor 2026.");
+    }
+}
