@@ -6,6 +6,7 @@
 #include "platform/win/Files.h"
 #include "standin/machine/Programs.h"
 #include "tests/support/PrivateRegistry.h"
+#include "tests/support/session/Machine.h"
 #include "tests/support/vault/VaultFixture.h"
 #include "vault/ZvrManager.h"
 
@@ -13,7 +14,6 @@ namespace
 {
 const std::wstring kClassKey = LR"(SOFTWARE\Classes\CLSID\{00000000-0000-0000-0000-000000000000}\)";
 const std::wstring kSetupKey = LR"(SOFTWARE\Vextor\Vextor 2024\Setup)";
-const std::wstring kPlatformKey = LR"(Software\Orvellan\VEXTORTESSOR\Servers\Nexaplat)";
 
 class SessionSettings : public VaultFixture
 {
@@ -25,11 +25,8 @@ protected:
     {
         for (const wchar_t* name : {L"Nexaplat.dat", L"VXXDesktopLauncher.exe", L"ULVSTART.exe"})
             moFolder.moWrite(std::wstring(L"Launcher\\") + name, "");
-        gvSetRegistryText(HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Orvellan\VXXConnectors\VXXDesktopLauncher)", L"Path",
-                          moFolder.moPath(L"Launcher"));
+        gvEnterLauncher(moFolder.moPath(L"Launcher"));
         gvSetRegistryDword(HKEY_LOCAL_MACHINE, kAddInKey, L"EnableTaskOnVXC", 7);
-        for (const wchar_t* name : {L"SpaceURL", L"MyAppsURL", L"RegistryURL", L"Tenant"})
-            gvSetRegistryText(HKEY_CURRENT_USER, kPlatformKey, name, std::wstring(L"my") + name);
     }
 
     void mvRemoveFromLauncher(const std::wstring& name) { DeleteFileW(moFolder.moPath(L"Launcher\\" + name).c_str()); }

@@ -70,10 +70,10 @@ TEST_F(RunMacro, AFailingCallIsTriedThreeTimesOrFewerAfterManyRestarts)
     EXPECT_EQ(mlCountStarts(), 3u);
 
     // Three more restarts, of which only the last one finds the application.
-    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kSetupKey);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kCadSetupKey);
     EXPECT_EQ(moSession.mlRestart(E_FAIL), E_FAIL);
     EXPECT_EQ(moSession.mlRestart(E_FAIL), E_FAIL);
-    gvSetRegistryText(HKEY_LOCAL_MACHINE, kSetupKey, L"Vextor Folder", goBuiltPath(LR"(programs\cad)"));
+    gvEnterInstallFolders();
     EXPECT_EQ(moSession.mlRestart(E_FAIL), S_OK);
     EXPECT_EQ(mlRun(), E_ACCESSDENIED);
     EXPECT_EQ(mlCountStarts(), 4u + 1u);

@@ -2,7 +2,7 @@
 
 SessionFixture::SessionFixture()
 {
-    gvSetRegistryText(HKEY_LOCAL_MACHINE, kSetupKey, L"Vextor Folder", goBuiltPath(LR"(programs\cad)"));
+    gvEnterInstallFolders();
     mvBeginRun(kScriptTask);
 }
 
@@ -18,7 +18,7 @@ void SessionFixture::mvBeginRun(e_taskKind kind)
     glCheck(moVaultLayer.mlInit(moVaultObject, kind, false, &moBuilder));
     moVaultLayer.mvSetCurrentSource(&moSource);
     moBuilder.mvPrepareRun(moVaultObject, moTaskInstance, L"");
-    moSession.mvReadSheetConfSettings(moVaultLayer, kind, moTaskInstance, 2026);
+    moSession.mvReadSheetConfSettings(moVaultLayer, kind, moTaskInstance, kCadReleaseYear);
 }
 
 HRESULT SessionFixture::mlRun(const std::wstring& statements)

@@ -5,6 +5,7 @@
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/QuickWaiter.h"
 #include "tests/support/cad/CadStandIn.h"
+#include "tests/support/session/Machine.h"
 #include "tests/support/session/Macros.h"
 #include "tests/support/vault/VaultFixture.h"
 #include "vault/ZvrManager.h"
@@ -26,8 +27,6 @@ protected:
     /// One field of each of the application's journal entries of a kind.
     std::vector<std::wstring> moJournal(std::wstring_view event, const std::wstring& field) const;
     size_t mlCountStarts() const { return moCad.moJournal(L"start").size(); }
-
-    static constexpr wchar_t kSetupKey[] = LR"(SOFTWARE\Vextor\Vextor 2026\Setup)";
 
     PrivateRegistry moRegistry;
     CadStandIn moCad;

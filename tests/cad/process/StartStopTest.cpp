@@ -35,7 +35,7 @@ TEST_F(StartStop, APathWithBlanksStartsNoOtherProgram)
     const std::wstring program = moFolder.moWrite(LR"(Cad Files\VEXDESK.EXE)", "");
     CopyFileW(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)").c_str(), program.c_str(), FALSE);
     CopyFileW(program.c_str(), moFolder.moPath(L"Cad.exe").c_str(), FALSE);
-    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kSetupKey);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kCadSetupKey);
 
     const std::wstring server = LR"(SOFTWARE\Classes\CLSID\{61EA4C6D-D30E-4F60-84C1-D372360C4892}\LocalServer32)";
     for (const std::wstring& registered : {program, L'"' + program + L'"'})
@@ -100,7 +100,7 @@ TEST_F(StartStop, AnApplicationThatDoesNotExitIsTerminatedAndOneThatSurvivesThat
 
 TEST_F(StartStop, TheLaunchersInstanceIsToldFromOneThatIsTooOldOrAUsersOwn)
 {
-    gvConfigureLauncher();
+    gvEnterLauncher();
     const ComPtr<IVexdesk> usersOwn = moCad.moStart();
     moCad.mvSetQuirks(L"start revision 32.2");
     const ComPtr<IVexdesk> tooOld = moCad.moStart(L"/BTessor");
@@ -119,8 +119,11 @@ TEST_F(StartStop, TheLaunchersInstanceIsToldFromOneThatIsTooOldOrAUsersOwn)
 
 TEST_F(StartStop, TheSearchForTheLaunchersInstanceEndsAfterItsAttempts)
 {
-    // The launcher refuses a tenant that falls apart into two arguments.
-    gvConfigureLauncher(L" none");
+    // A starter whose launcher is no program.
+    moFolder.moWrite(L"Nexaplat.dat", "");
+    moFolder.moWrite(L"VXXDesktopLauncher.exe", "");
+    CopyFileW(goBuiltPath(LR"(programs\launcher\ULVSTART.exe)").c_str(), moFolder.moPath(L"ULVSTART.exe").c_str(), FALSE);
+    gvEnterLauncher(moFolder.moPath());
     moWaiter.mbSkipSleeps = true;
     for (const auto& [setting, attempts] : {std::pair{0, 24}, {2, 2}, {-1, 0}})
     {

@@ -1,0 +1,86 @@
+#include "core/addin/FormatCheck.h"
+
+#include "core/task/OutputFormatTable.h"
+#include "platform/win/Text.h"
+#include "tests/core/addin/TaskRunFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+class FormatChecks : public TaskRunFixture
+{
+protected:
+    HRESULT mlCheck(const std::wstring& path)
+    {
+        moTask.moReports.clear();
+        MacroBuilder builder;
+        builder.mvPrepareRun(moVaultObject, moTaskInstance, L"");
+        ZvrManager vaultLayer;
+        vaultLayer.mlInit(moVaultObject, kConvertTask, false);
+
+        ZvrCmd command{};
+        TaskRun run{moVaultObject, moTaskInstance, command, nullptr};
+        ZvrManager::File file;
+        file.moPath = moPath(path);
+        return FormatCheck(run, vaultLayer, builder).mlCheck(file);
+    }
+};
+} // namespace
+
+TEST_F(FormatChecks, EachKindOfModelNeedsItsOwnThemeToBeReadable)
+{
+    moStore(LR"(Secret\theme.xml)").mlAccess = standin::Access::Listed;
+    moTask.mvSet(L"FileFormat", L"3d pdf - mbd (*.PDF)");
+    moTask.mvSet(L"Asm3DPDFThemePath", LR"(<VaultPath>\Secret\theme.xml)");
+    EXPECT_EQ(mlCheck(kDrawing), S_OK);
+    EXPECT_EQ(mlCheck(kPart), E_UNEXPECTED);
+    moTask.mvSet(L"Part3DPDFThemePath", L"");
+    EXPECT_EQ(mlCheck(kPart), S_OK);
+
+    const std::wstring message = L"No Permission to access 3dPDF Theme Path";
+    EXPECT_EQ(mlCheck(kAssembly), E_ZVR_PERMISSION_DENIED);
+    EXPECT_THAT(moTask.moReports, ElementsAre(mzoFailed(E_ZVR_PERMISSION_DENIED, message)));
+    EXPECT_EQ(moErrorLog(), goToBytes(message + L" '" + moPath(LR"(Secret\theme.xml)") + L"' ", CP_ACP));
+
+    moTask.moVariables.erase(L"FileFormat");
+    EXPECT_EQ(mlCheck(kDrawing), E_UNEXPECTED);
+}
+
+TEST_F(FormatChecks, OnlyAPartNeedsTheMapFileAndOnlyWhenItIsNotSwitchedOff)
+{
+    moTask.mvSet(L"FileFormat", kFormatDwg);
+    EXPECT_EQ(mlCheck(kPart), S_OK);
+    moTask.mvSet(L"MapFilePath", moFolder.moWrite(L"map.txt", ""));
+    EXPECT_EQ(mlCheck(kPart), S_OK);
+
+    moTask.mvSet(L"MapFilePath", moFolder.moPath(L"missing.txt"));
+    EXPECT_EQ(mlCheck(kDrawing), S_OK);
+    EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED);
+    EXPECT_THAT(moTask.moReports, ElementsAre(mzoFailed(E_ZVR_PERMISSION_DENIED, L"No Permission to access map file")));
+
+    moTask.mvSet(L"EnableMapFile", 0);
+    EXPECT_EQ(mlCheck(kPart), S_OK);
+}
+
+TEST_F(FormatChecks, AMapFileInTheVaultIsFetchedInItsLatestVersion)
+{
+    moStore(L"map.txt", "old");
+    standin::File& map = moStore(L"map.txt", "new");
+    moTask.mvSet(L"FileFormat", kFormatDxf);
+    moTask.mvSet(L"MapFilePath", LR"(<VaultPath>\map.txt)");
+    moVault.mvFetch(map, 1);
+    EXPECT_EQ(mlCheck(kPart), S_OK);
+    EXPECT_EQ(goReadFile(map.moPath), "new");
+
+    moVault.moCalls.mvFail("IZvrFile::mlGetLocalCopy", E_ABORT);
+    EXPECT_EQ(mlCheck(kPart), S_OK);
+    moVault.mvFetch(map, 1);
+    EXPECT_EQ(mlCheck(kPart), E_ABORT);
+    EXPECT_THAT(moTask.moReports, ElementsAre(mzoFailed(E_ABORT, L"Can't get map file ")));
+    EXPECT_THAT(moErrorLog(), IsEmpty());
+
+    map.mlAccess = standin::Access::Hidden;
+    EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED);
+}
