@@ -115,7 +115,11 @@ HRESULT ModelDoc2::Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DIS
 
 HRESULT ModelDoc2::GetType(long* type)
 {
-    return glAnswer(type, [&] { return moDocument->moFile.mlKind; });
+    return glAnswer(type, [&]() -> long {
+        if (!gbReach(L"GetType", moDocument->moQuirks))
+            return vxDocNONE;
+        return moDocument->moFile.mlKind;
+    });
 }
 
 HRESULT ModelDoc2::GetPathName(BSTR* path)
@@ -161,7 +165,8 @@ HRESULT ModelDoc2::get_ConfigurationManager(IConfigurationManager** manager)
 
 HRESULT ModelDoc2::get_FeatureManager(IFeatureManager** manager)
 {
-    return glAnswer(manager, [&] { return goCreateObject<FeatureManager>(moDocument); });
+    return glAnswer(manager, [&] {
+        return gbReach(L"FeatureManager", moDocument->moQuirks) ? goCreateObject<FeatureManager>(moDocument) : ObjectPtr<FeatureManager>(); });
 }
 
 HRESULT ModelDoc2::get_Extension(IModelDocExtension** extension)

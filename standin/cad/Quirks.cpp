@@ -14,7 +14,7 @@ namespace
 {
 // clang-format off
 constexpr std::wstring_view kMoments[] = {
-    L"start", L"macro", L"open", L"save", L"print", L"exit",
+    L"start", L"macro", L"open", L"save", L"print", L"exit", L"FeatureManager", L"GetType",
     L"Advise", L"CloseDocuments", L"Frame", L"GetVersionTexts", L"GetWindowHandle", L"Interactive", L"Quit",
     L"RevisionNumber", L"RunCommand", L"SetUserPreferenceIntegerValue", L"SetUserPreferenceToggle", L"ShowPane",
     L"WorksInBackground"};

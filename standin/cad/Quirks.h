@@ -8,6 +8,7 @@
 //     macro              before a macro runs
 //     open, save, print  of a document; a save's events have been fired, and its file is not yet written
 //     exit               after the call to quit has been answered
+//     FeatureManager, GetType: that call to a document, which has none when it refuses
 //     Advise, CloseDocuments, Frame, GetVersionTexts, GetWindowHandle, Interactive, Quit, RevisionNumber, RunCommand,
 //     SetUserPreferenceIntegerValue, SetUserPreferenceToggle, ShowPane, WorksInBackground: that automation call
 //
