@@ -10,7 +10,8 @@
 
 namespace
 {
-/// The events that differ between the types of document. Publishing writes a file just as saving does.
+/// The events that differ between the types of document. Publishing writes a file just as saving does, which
+/// is all that a drawing can do.
 struct DocumentEvents
 {
     long mlType;
@@ -81,15 +82,18 @@ HRESULT CVXDocument::mlUnadvise()
 
 void CVXDocument::mvOnEvent(DISPID event, const VARIANT& argument)
 {
+    if (event == vxDocEvent_Destroy)
+        mlOnDestroy();
+
     const DocumentEvents& events = *goFindEvents(mlType);
+    const bool isSave = event == vxDocEvent_FileSave || event == events.mlPublish;
+    if (!isSave && event != events.mlDxfDwgSave)
+        return;
+
     std::wstring path;
     const HRESULT result = glGuard([&] {
-        if (event == vxDocEvent_FileSave || event == events.mlPublish)
-            mlOnFileSave(path = goToText(argument));
-        else if (event == events.mlDxfDwgSave)
-            mlOnDxfDwgSave(path = goToText(argument));
-        else if (event == vxDocEvent_Destroy)
-            mlOnDestroy();
+        path = goToText(argument);
+        return isSave ? mlOnFileSave(path) : mlOnDxfDwgSave(path);
     });
     if (FAILED(result))
         moVault.mvLogError(result, L"Recording the output file '" + path + L"'.");

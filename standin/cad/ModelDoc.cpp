@@ -166,7 +166,9 @@ HRESULT ModelDoc2::get_ConfigurationManager(IConfigurationManager** manager)
 HRESULT ModelDoc2::get_FeatureManager(IFeatureManager** manager)
 {
     return glAnswer(manager, [&] {
-        return gbReach(L"FeatureManager", moDocument->moQuirks) ? goCreateObject<FeatureManager>(moDocument) : ObjectPtr<FeatureManager>(); });
+        return gbReach(L"FeatureManager", moDocument->moQuirks) ? goCreateObject<FeatureManager>(moDocument)
+                                                                : ObjectPtr<FeatureManager>();
+    });
 }
 
 HRESULT ModelDoc2::get_Extension(IModelDocExtension** extension)

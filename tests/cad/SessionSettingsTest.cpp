@@ -79,7 +79,9 @@ TEST_F(SessionSettings, NamesTextsFollowTheConvertTasksModes)
         long mlOutputMode;
         const wchar_t* moConfigurations;
         const wchar_t* moSheets;
-    } cases[] = {{1, 2, L"All configurations", L"All sheets"}, {1, 8, L"Blue", L"Cover"}, {1, 1, L"own", L"own"},
+    } cases[] = {{1, 2, L"All configurations", L"All sheets"},
+                 {1, 8, L"Blue", L"Cover"},
+                 {1, 1, L"own", L"own"},
                  {4, 2, L"own", L"own"}};
     moTask.mvSet(L"NamedConf", L"Blue");
     moTask.mvSet(L"NamedSheet", L"Cover");

@@ -43,9 +43,10 @@ protected:
 };
 
 constexpr wchar_t kExportFlatPatterns[] = LR"(
+    Dim alignment(11) As Double
     OpenFile "~\Sheet.vxtprt"
     doc.Extension.SelectByID2 "Left", "BODYFEATURE", 0, 0, 0, False, 0, Nothing, 0
-    doc.ExportToDWG2 "~\Sheet.DWG files\Sheet.DWG", doc.GetPathName, 31, False, Empty, False, False, 0, Empty
+    doc.ExportToDWG2 "~\Sheet.DWG files\Sheet.DWG", doc.GetPathName, 31, False, alignment, False, False, 0, Empty
     CloseFile)";
 } // namespace
 

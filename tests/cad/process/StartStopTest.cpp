@@ -122,7 +122,8 @@ TEST_F(StartStop, TheSearchForTheLaunchersInstanceEndsAfterItsAttempts)
     // A starter whose launcher is no program.
     moFolder.moWrite(L"Nexaplat.dat", "");
     moFolder.moWrite(L"VXXDesktopLauncher.exe", "");
-    CopyFileW(goBuiltPath(LR"(programs\launcher\ULVSTART.exe)").c_str(), moFolder.moPath(L"ULVSTART.exe").c_str(), FALSE);
+    CopyFileW(goBuiltPath(LR"(programs\launcher\ULVSTART.exe)").c_str(), moFolder.moPath(L"ULVSTART.exe").c_str(),
+              FALSE);
     gvEnterLauncher(moFolder.moPath());
     moWaiter.mbSkipSleeps = true;
     for (const auto& [setting, attempts] : {std::pair{0, 24}, {2, 2}, {-1, 0}})

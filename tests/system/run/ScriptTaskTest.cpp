@@ -102,7 +102,8 @@ TEST_F(ScriptTask, IsSuspendedResumedAndCancelledBetweenFiles)
     const standin::Reply reply = moRun();
     EXPECT_EQ(reply.mlResult, S_FALSE);
     EXPECT_TRUE(reply.mbCancel);
-    EXPECT_THAT(moInstance().moReports, ElementsAre(StatusReport{ZvrStatus_Suspended}, StatusReport{ZvrStatus_Running}));
+    EXPECT_THAT(moInstance().moReports,
+                ElementsAre(StatusReport{ZvrStatus_Suspended}, StatusReport{ZvrStatus_Running}));
     EXPECT_THAT(moOutputs(), ElementsAre(L"Bracket.vxtprt.pdf", L"Gearbox.vxtasm.pdf"));
 }
 
