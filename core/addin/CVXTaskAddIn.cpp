@@ -2,6 +2,7 @@
 
 #include "core/addin/CVXTaskAddInApp.h"
 #include "core/addin/InHouseLibraries.h"
+#include "core/addin/Pages.h"
 #include "platform/win/Text.h"
 #include "res/Server.h"
 
@@ -39,6 +40,18 @@ void gvBindLibrariesFor(long commandType)
 } // namespace
 
 CVXTaskAddIn::CVXTaskAddIn(Waiter& waiter) : moWaiter(waiter) {}
+
+CVXTaskAddIn::~CVXTaskAddIn()
+{
+    mvDestroyPages();
+}
+
+void CVXTaskAddIn::mvDestroyPages()
+{
+    moScriptPage.reset();
+    moDetailsPage.reset();
+    moMenuCommandPage.reset();
+}
 
 HRESULT CVXTaskAddIn::mlDescribeAddIn(ZvrAddInInfo* info, IZvrHookCallback* hooks)
 {

@@ -9,9 +9,13 @@
 #include "res/VXTaskAddIn.h"
 #include "vault/ZvrManager.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
+class CFileDetailsPageDlg;
+class CMenuCommandDlg;
+class CScriptPageDlg;
 struct TaskRun;
 
 /// The one object that the vault host creates from this DLL. The host keeps it from command to command, and sends it
@@ -20,6 +24,7 @@ class CVXTaskAddIn final : public DualObject<IVXTaskAddIn, IZvrAddIn5>
 {
 public:
     explicit CVXTaskAddIn(Waiter& waiter = goSystemWaiter());
+    ~CVXTaskAddIn() override;
 
     STDMETHODIMP mlDescribeAddIn(ZvrAddInInfo* info, IZvrHookCallback* hooks) override;
     STDMETHODIMP mlHandleCommand(ZvrCmd* command, SAFEARRAY** files) override;
@@ -29,6 +34,8 @@ private:
 
     /// Keeps the kind of a task instance, or else of a task configuration; raises E_POINTER when `task` is not that.
     HRESULT mlReadTaskKind(IUnknown* task, bool fromInstance);
+
+    void mvDestroyPages();
 
     // TaskRun.cpp
     HRESULT mlOnTaskRun(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
@@ -51,14 +58,24 @@ private:
     // SetupCommands.cpp
     HRESULT mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnSetupButton(IZvrVault5* vault, ZvrCmd& command);
+    SAFEARRAY* moCreateScriptPage(HWND parent, IZvrTaskConfig* configuration);
+    HRESULT mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const;
+
+    // InstanceCommands.cpp
     HRESULT mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
     HRESULT mlOnLaunchButton(IZvrVault5* vault, ZvrCmd& command);
+    ZvrManager::FileList moRecordSelection(IZvrVault5* vault, IZvrTaskInstance* instance, SAFEARRAY* selection);
 
     Waiter& moWaiter;
-    /// A button's command does not read it: it works on the kind of the command that opened the dialog.
-    e_taskKind mlTaskKind = kUnknownTask;
+    e_taskKind mlTaskKind = kUnknownTask; ///< That of the latest setup, details, launch or run.
     ZvrManager moVaultLayer{moWaiter};
     VXManager moSession{moWaiter};
     MacroBuilder moMacroBuilder;
+
+    // A page enters its slot once it is loaded, so that no button saves one that never showed the task's settings.
+    e_taskKind mlSetupKind = kUnknownTask; ///< What the setup pages were made for, whatever command came since.
+    std::unique_ptr<CScriptPageDlg> moScriptPage;
+    std::unique_ptr<CFileDetailsPageDlg> moDetailsPage;
+    std::unique_ptr<CMenuCommandDlg> moMenuCommandPage;
 };

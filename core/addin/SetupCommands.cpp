@@ -1,26 +1,137 @@
+// An administrator's setup of a task: making its pages, and saving them.
+
 #include "core/addin/CVXTaskAddIn.h"
+#include "core/addin/Pages.h"
 
-HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5*, ZvrCmd&)
+namespace
 {
-    return E_NOTIMPL;
+// The host gives these their meaning.
+constexpr long kTaskFlags = 23;
+constexpr long kMenuFlags = 0x4001;
+
+constexpr TranslatedText kDefaultMenuText{138, L"Execute Script"};
+
+/// A page whose load returns a failure is shown as far as it was filled.
+template <class Page, class... Arguments>
+std::unique_ptr<Page> goCreatePage(HWND parent, IZvrTaskConfig* configuration, Arguments&&... arguments)
+{
+    auto page = std::make_unique<Page>(std::forward<Arguments>(arguments)...);
+    page->mvCreate(parent);
+    page->mlLoad(configuration);
+    return page;
 }
 
-HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd&)
+/// An array of ZvrSetupPageItem, for the host to own.
+template <class... Pages>
+SAFEARRAY* goDescribePages(IZvrAddIn5* addIn, const Pages&... pages)
 {
-    return E_NOTIMPL;
+    SafeArrayWrapper<ZvrSetupPageItem> records;
+    records.mvCreateRecords(sizeof...(pages));
+    size_t index = 0;
+    const auto describe = [&](const auto& page) {
+        records[index++] = {goAllocBstr(goGetTitle(page)), glToHostWindow(page.mhHandle()),
+                            goQuery<IUnknown>(addIn).Detach()};
+    };
+    (describe(pages), ...);
+    return records.moDetach();
 }
 
-HRESULT CVXTaskAddIn::mlOnTaskDetails(IZvrVault5*, ZvrCmd&)
+/// Takes the pages that exist through a step, up to the first that does not answer S_OK, whose title it gives.
+template <class Step, class... Pages>
+HRESULT glForEachPage(Step step, std::wstring& refusingTitle, const std::unique_ptr<Pages>&... pages)
 {
-    return E_NOTIMPL;
+    HRESULT result = S_OK;
+    const auto take = [&](auto* page) {
+        if (!page || result != S_OK)
+            return;
+        result = glGuard([&] { return step(*page); });
+        if (result != S_OK)
+            refusingTitle = goGetTitle(*page);
+    };
+    (take(pages.get()), ...);
+    return result;
 }
 
-HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5*, ZvrCmd&, SAFEARRAY*&)
+template <class... Pages>
+HRESULT glSavePages(IZvrTaskConfig* configuration, std::wstring& refusingTitle, const Pages&... pages)
 {
-    return E_NOTIMPL;
+    return glForEachPage([&](auto& page) { return page.mlSave(configuration); }, refusingTitle, pages...);
 }
 
-HRESULT CVXTaskAddIn::mlOnLaunchButton(IZvrVault5*, ZvrCmd&)
+/// The host then keeps its dialog open, on the page of that title.
+void gvRefuseSetup(ZvrCmd& command, const std::wstring& title)
 {
-    return E_NOTIMPL;
+    command.mbCancel = VARIANT_TRUE;
+    gvAssignBstr(command.moText, title);
+}
+} // namespace
+
+HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5*, ZvrCmd& command)
+{
+    const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
+    HWND parent = ghFromHostWindow(command.mlParentWindow);
+    if (!IsWindow(parent))
+        return E_INVALIDARG;
+
+    // Before anything can fail, or this task's "OK" would save the pages of the previous one.
+    mvDestroyPages();
+    glCheck(configuration->mlSetTaskFlags(kTaskFlags));
+    glCheck(mlReadTaskKind(configuration, false));
+    mlSetupKind = mlTaskKind;
+    if (mlSetupKind == kConvertTask || mlSetupKind == kPrintTask)
+        return E_NOTIMPL;
+
+    moMenuCommandPage = goCreatePage<CMenuCommandDlg>(parent, configuration, mlSetupKind);
+    return configuration->mlSetSetupPages(moCreateScriptPage(parent, configuration));
+}
+
+SAFEARRAY* CVXTaskAddIn::moCreateScriptPage(HWND parent, IZvrTaskConfig* configuration)
+{
+    // Unlike the others, this page fills its controls as its window is created.
+    auto page = std::make_unique<CScriptPageDlg>(true, kScriptTask);
+    page->mlLoad(configuration);
+    page->mvCreate(parent);
+    moScriptPage = std::move(page);
+    return goDescribePages(this, *moMenuCommandPage, *moScriptPage);
+}
+
+HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
+{
+    if (!gbIsOkButton(command))
+        return S_OK;
+    const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
+
+    std::wstring refusingTitle;
+    if (const HRESULT result = glSavePages(configuration, refusingTitle, moMenuCommandPage); result != S_OK)
+    {
+        gvRefuseSetup(command, refusingTitle);
+        return FAILED(result) ? result : S_OK;
+    }
+
+    // Only the slots of the setup's own kind are filled.
+    const bool saved = glSavePages(configuration, refusingTitle, moScriptPage) == S_OK;
+    if (!saved)
+        gvRefuseSetup(command, refusingTitle);
+
+    // The texts of the menu-command page are kept nowhere else, so this is part of that page's save.
+    const HRESULT result = glGuard([&] { return mlSetMenuCommands(configuration, mlSetupKind); });
+    if (FAILED(result) && saved && moMenuCommandPage)
+        gvRefuseSetup(command, goGetTitle(*moMenuCommandPage));
+    return result;
+}
+
+HRESULT CVXTaskAddIn::mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const
+{
+    const bool display = moMenuCommandPage && moMenuCommandPage->mbIsDisplayed();
+    SafeArrayWrapper<ZvrMenuCommandItem> commands;
+    commands.mvCreateRecords(display ? 1 : 0);
+    for (ZvrMenuCommandItem& item : commands)
+    {
+        const std::wstring& menuText = moMenuCommandPage->moGetMenuText();
+        item.mlCommandId = kind;
+        item.moMenuText = goAllocBstr(menuText.empty() ? goTranslate(kDefaultMenuText) : menuText);
+        item.mlFlags = kMenuFlags;
+        item.moStatusText = goAllocBstr(moMenuCommandPage->moGetStatusText());
+    }
+    return configuration->mlSetMenuCommands(commands.moDetach());
 }

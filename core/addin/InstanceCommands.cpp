@@ -1,0 +1,100 @@
+// What a user sees of a task instance: its launch and its details.
+
+#include "core/addin/CVXTaskAddIn.h"
+#include "core/addin/Pages.h"
+#include "ui/common/SelectionDlg.h"
+
+namespace
+{
+constexpr TranslatedText kConvertedFiles{113, L"Converted Files"};
+constexpr TranslatedText kPrintedFiles{114, L"Printed Files"};
+constexpr TranslatedText kSelectedFiles{115, L"Selected Files"};
+
+ComPtr<IZvrTaskInstance> goGetInstance(const ZvrCmd& command)
+{
+    return goQuery<IZvrTaskInstance>(command.moExtra, command.moExtra ? E_NOINTERFACE : E_POINTER);
+}
+
+bool gbHasFinished(IZvrTaskInstance* instance)
+{
+    long status = 0;
+    glCheck(instance->mlGetStatus(&status));
+    return status == ZvrStatus_Done || status == ZvrStatus_Cancelled || status == ZvrStatus_Failed;
+}
+
+TranslatedText goGetDetailsTitle(e_taskKind kind, bool finished)
+{
+    if (finished && kind == kConvertTask)
+        return kConvertedFiles;
+    return finished && kind == kPrintTask ? kPrintedFiles : kSelectedFiles;
+}
+
+/// The page takes the place of the parent window in the command, and the add-in that of the instance.
+void gvHandOverPage(ZvrCmd& command, IZvrAddIn5* addIn, const Control& page, const std::wstring& title)
+{
+    gvAssignBstr(command.moText, title);
+    const ComPtr<IUnknown> replaced(std::exchange(command.moExtra, goQuery<IDispatch>(addIn).Detach()), false);
+    command.mlParentWindow = glToHostWindow(page.mhHandle());
+}
+
+bool gbIsEmpty(SAFEARRAY* selection)
+{
+    SafeArrayWrapper<ZvrSelectionItem> items;
+    items.mvBorrow(selection);
+    return items.mlGetCount() == 0;
+}
+
+void gvAskForFiles(IZvrVault5* vault, const std::wstring& taskName, ZvrCmd& command, SAFEARRAY*& files)
+{
+    CSelectionDlg dialog(vault, taskName);
+    const bool confirmed = dialog.mlRunModal(ghFromHostWindow(command.mlParentWindow)) == IDOK;
+    if (confirmed)
+        glCheck(dialog.mlGetSelection(&files));
+    command.mbCancel = glVariantBool(!confirmed);
+}
+} // namespace
+
+HRESULT CVXTaskAddIn::mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command)
+{
+    const ComPtr<IZvrTaskInstance> instance = goGetInstance(command);
+    const bool finished = gbHasFinished(instance);
+    glCheck(mlReadTaskKind(instance, true));
+
+    // The earlier page goes first: it stores the column widths that the new one reads.
+    moDetailsPage.reset();
+    moDetailsPage = std::make_unique<CFileDetailsPageDlg>(vault, instance, mlTaskKind, finished);
+    moDetailsPage->mvCreate(ghFromHostWindow(command.mlParentWindow));
+    gvHandOverPage(command, this, *moDetailsPage, goTranslate(goGetDetailsTitle(mlTaskKind, finished)));
+    return S_OK;
+}
+
+HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files)
+{
+    const ComPtr<IZvrTaskInstance> instance = goGetInstance(command);
+    glCheck(mlReadTaskKind(instance, true));
+    Bstr taskName;
+    glCheck(instance->mlGetTaskName(taskName.moOut()));
+
+    if (gbIsEmpty(files))
+        gvAskForFiles(vault, taskName.moText(), command, files);
+    if (!command.mbCancel)
+        moRecordSelection(vault, instance, files);
+    return S_OK;
+}
+
+// Folders are expanded, but no file is fetched: that is left to the machine that runs the task.
+ZvrManager::FileList CVXTaskAddIn::moRecordSelection(IZvrVault5* vault, IZvrTaskInstance* instance,
+                                                     SAFEARRAY* selection)
+{
+    ZvrManager::FileList files;
+    moVaultLayer.mvGetFiles(vault, instance, selection, files, false);
+    glCheck(moVaultLayer.mlWriteFileLists(instance, kUnknownTask, &files));
+    return files;
+}
+
+HRESULT CVXTaskAddIn::mlOnLaunchButton(IZvrVault5*, ZvrCmd& command)
+{
+    if (gbIsOkButton(command))
+        goQuery<IZvrTaskInstance>(command.moExtra);
+    return S_OK;
+}
