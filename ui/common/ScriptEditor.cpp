@@ -17,8 +17,9 @@ bool gbHasOnlyLineFeeds(const std::wstring& text)
 
 void ScriptEditor::mvPrepare() const
 {
-    mvUseAsPlainEdit();
-    mvSetLimit(kNoLimit);
+    const RichEdit edit(mhHandle());
+    edit.mvUseAsPlainEdit();
+    edit.mvSetLimit(kNoLimit);
 }
 
 void ScriptEditor::mvSetScript(const std::wstring& script)
@@ -36,4 +37,11 @@ std::wstring ScriptEditor::moGetScript() const
     if (gbHasOnlyLineFeeds(moScript))
         glReplaceAll(text, L"\r\n", L"\n");
     return text;
+}
+
+// A dialog selects all of an edit's text when it gives it the focus, and the next key would then wipe the script.
+LRESULT ScriptEditor::mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = Window::mlOnMessage(message, wParam, lParam);
+    return message == WM_GETDLGCODE ? result & ~DLGC_HASSETSEL : result;
 }

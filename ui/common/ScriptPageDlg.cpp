@@ -209,7 +209,7 @@ void CScriptPageDlg::mvOnInsertMacro()
         menu.mvAdd(++command, goTranslate(entry.moTitle));
 
     if (const int chosen = menu.mlChooseAt(moItem(IDC_SCRIPT_INSERT).mhHandle()); chosen > 0)
-        moEditor.mvReplaceSelection(kMacros[chosen - 1].moPlaceholder);
+        moEditor.mvInsert(kMacros[chosen - 1].moPlaceholder);
 }
 
 void CScriptPageDlg::mvOnReset()

@@ -5,6 +5,7 @@
 #include "core/task/VaultQueries.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/win/ScopeGuard.h"
 #include "res/CommonDialogs.h"
 #include "ui/common/FileFilter.h"
 #include "ui/common/SystemIcons.h"
@@ -98,6 +99,7 @@ void CSelectionDlg::mvAddFiles()
     if (glCheck(result) != S_OK || !paths)
         return;
 
+    const ScopeGuard fit([this] { mvFitColumns(); });
     ComPtr<IZvrPos> position;
     glCheck(paths->mlGetFirstPosition(&position));
     while (gbHasNext(position))
@@ -126,6 +128,7 @@ void CSelectionDlg::mvAddFolder()
     Bstr path;
     glCheck(folder->mlGetLocalPath(path.moOut()));
     mvAddEntry({glGetId(folder), ZvrObject_Folder, 0, 0, path.moText()});
+    mvFitColumns();
 }
 
 void CSelectionDlg::mvAddEntry(Entry entry)
@@ -147,8 +150,11 @@ void CSelectionDlg::mvAddEntry(Entry entry)
                          : glGetFileTypeSystemIcon(entry.moPath);
     moEntries.emplace(key, std::move(entry));
     moList.mlAddRow(key, icon);
+}
 
-    // In list mode the control would cut a long path at the width of its columns.
+// In list mode the control would cut a long path at the width of its columns.
+void CSelectionDlg::mvFitColumns() const
+{
     moList.mvSetColumnWidth(0, LVSCW_AUTOSIZE);
 }
 

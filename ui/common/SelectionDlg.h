@@ -40,6 +40,7 @@ private:
     void mvAddFile(const std::wstring& path);
     void mvAddFolder();
     void mvAddEntry(Entry entry);
+    void mvFitColumns() const;
     void mvRemoveSelected();
     void mvEnableRemove();
 

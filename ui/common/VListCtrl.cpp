@@ -23,11 +23,6 @@ void VListCtrl::mvInsertItem(VListCtrlItem* item, int position)
     position = std::clamp(position, 0, static_cast<int>(moItems.size()));
     moItems.emplace(moItems.begin() + position, item);
     moRows.reset();
-
-    // The list view only has to make room: it keeps neither texts nor images, and asks for them when it paints.
-    LVITEMW row{};
-    row.iItem = position;
-    mlSend(LVM_INSERTITEMW, 0, &row);
 }
 
 void VListCtrl::mvUpdateItemCount()

@@ -24,7 +24,8 @@ public:
     /// Which of e_listEvent the rows get; none to begin with.
     void mvSetEventFlags(unsigned events) { mlEventFlags = events; }
 
-    /// The position counts hidden items too, and is clamped to the list.
+    /// The position counts hidden items too, and is clamped to the list. The list view keeps nothing of a row, so it
+    /// learns of the item through mvUpdateItemCount alone.
     void mvInsertItem(VListCtrlItem* item, int position);
 
     /// Shows the items that are visible now. The owner calls it after it has inserted or hidden some.

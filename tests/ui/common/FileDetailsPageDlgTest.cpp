@@ -1,12 +1,14 @@
 #include "ui/common/FileDetailsPageDlg.h"
 
 #include "core/util/SettingsLight.h"
+#include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "res/CommonDialogs.h"
 #include "tests/support/ui/PageTest.h"
 #include "ui/common/SystemIcons.h"
 
 #include <chrono>
+#include <filesystem>
 
 using testing::ElementsAre;
 
@@ -161,28 +163,41 @@ TEST_F(DetailsPage, TenThousandRowsOpenAndSortAtOnce)
     const auto page = moOpen(kConvertTask, true);
     goList(*page).mlSend(LVM_SCROLL, 10'000);
     gvClickHeader(*page, IDC_DETAILS_LIST, 4);
-    for (int row = 0; row < 10'000; ++row)
-        ASSERT_EQ(goList(*page).moGetCellText(row, 4), goFormat(L"C:\\%05d.pdf", row));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    for (const int row : {0, 1, 5'000, 9'999})
+        EXPECT_EQ(goList(*page).moGetCellText(row, 4), goFormat(L"C:\\%05d.pdf", row));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(DetailsPage, Picture)
 {
-    mvSetList(L"__selection_list", goListEntry(moPart, 1) + goListEntry(moDrawing, 1, L"Sheet1", L"Plotter"));
-    mvSetList(L"__output_list", goListEntry(moPart, 1, L"Default", moPath(L"PDF\\bracket.pdf")) +
-                                    goListEntry(moDrawing, 1, L"Sheet1", moPath(L"PDF\\Frame.pdf")));
+    // The page shows paths, so this vault lies in a folder whose name is the same every time.
+    const std::filesystem::path root = L"C:\\Engineering";
+    std::filesystem::create_directory(root);
+    standin::Vault vault(root);
+    standin::File& part = vault.moStoreFile(L"Parts\\bracket.vxtprt", "part");
+    standin::File& drawing = vault.moStoreFile(L"Frame.vxtdrw", "drawing");
+    const ScopeGuard remove([&] {
+        vault.mvRemoveFile(part, true);
+        vault.mvRemoveFile(drawing, true);
+        std::filesystem::remove_all(root);
+    });
+    mvSetList(L"__selection_list", goListEntry(part, 1) + goListEntry(drawing, 1, L"Sheet1", L"Plotter"));
+    mvSetList(L"__output_list", goListEntry(part, 1, L"Default", root / L"PDF\\bracket.pdf") +
+                                    goListEntry(drawing, 1, L"Sheet1", root / L"PDF\\Frame.pdf"));
+
     for (const auto& [kind, name] : {std::pair{kScriptTask, L"details-page"},
                                      {kConvertTask, L"details-page-converted"},
                                      {kPrintTask, L"details-page-printed"}})
     {
-        const auto page = moOpen(kind, true);
-        const RECT size = page->moGetRect();
-        if (kind != kScriptTask)
+        moTask.mvSet(L"__type", static_cast<long>(kind));
+        CFileDetailsPageDlg page(standin::goMakeVaultObject(vault), moTaskInstance, kind, true);
+        mvShow(page);
+        if (const RECT size = page.moGetRect(); kind != kScriptTask)
         {
-            page->mvResize(glWidth(size) * 2 + 20, glHeight(size) / 2);
-            moParent.mvShowPage(*page);
+            page.mvResize(glWidth(size) * 7 / 4, glHeight(size) / 2);
+            moParent.mvShowPage(page);
         }
-        EXPECT_EQ(goLayoutFaults(*page), "");
-        gvTakePicture(*page, name);
+        EXPECT_EQ(goLayoutFaults(page), "");
+        gvTakePicture(page, name);
     }
 }

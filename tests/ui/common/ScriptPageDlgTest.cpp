@@ -200,6 +200,7 @@ TEST_F(ScriptPage, TheDialogOffersResetOnlyForAScriptThatDiffersFromItsTemplate)
     moTask.mvSet(L"__type", 1);
     mvUseDialog([&](const Control& dialog) {
         EXPECT_EQ(goSelectedText(dialog, IDC_SCRIPT_KIND), L"File Conversion");
+        EXPECT_EQ(goItem(dialog, IDC_SCRIPT_TEXT).mlSend(EM_GETSEL), 0);
         EXPECT_FALSE(goItem(dialog, IDC_SCRIPT_RESET).mbIsEnabled());
         gvType(dialog, IDC_SCRIPT_TEXT, L"a\nb");
         moPopUps.mvExpectMessage(kConfirmReset, IDNO);
@@ -242,6 +243,8 @@ TEST_F(ScriptPage, Picture)
     mvOpen(moPage);
     EXPECT_EQ(goLayoutFaults(moPage), "");
     gvTakePicture(moPage, L"script-page");
+    moPage.mvResize(glWidth(moPage.moGetRect()) - 40, glHeight(moPage.moGetRect()) - 100);
+    EXPECT_EQ(goLayoutFaults(moPage), "");
 
     mvUseDialog([](const Control& dialog) {
         EXPECT_EQ(goLayoutFaults(dialog), "");

@@ -3,6 +3,7 @@
 #include "core/task/HostErrorText.h"
 #include "platform/win/Text.h"
 #include "res/CommonDialogs.h"
+#include "tests/support/Translations.h"
 #include "tests/support/ui/PageTest.h"
 
 using testing::ElementsAre;
@@ -126,6 +127,19 @@ TEST_F(SelectionDialog, AFailingVaultCallIsShownAndKeepsWhatWasAddedBefore)
 
     CSelectionDlg withoutVault(nullptr, L"");
     EXPECT_EQ(glGuard([&] { withoutVault.mlRunModal(moParent.mhHandle()); }), E_POINTER);
+}
+
+TEST_F(SelectionDialog, ItsTemplateIsTranslatedAndItsHelpOpensFromThisModule)
+{
+    const ScopedTranslations translations("VXTaskAddIn|SelectionDlg|215|Entfernen");
+    CSelectionDlg withoutTaskName(moVaultObject, L"");
+    mlRun(withoutTaskName, [&](const Control& dialog) {
+        EXPECT_EQ(dialog.moGetText(), L"Select Files and Folders for Task");
+        EXPECT_EQ(goItem(dialog, IDC_SELECTION_REMOVE).moGetText(), L"Entfernen");
+        moPopUps.mvExpectMessage(L"Help topic SelectionDlg of VXTaskAddIn");
+        gvClick(dialog, kHelpButtonId);
+        gvClick(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(SelectionDialog, Picture)

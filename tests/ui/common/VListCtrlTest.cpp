@@ -90,6 +90,18 @@ TEST_F(VirtualList, HeaderClicksSortInTurnAndHiddenItemsKeepTheirPlace)
     EXPECT_EQ(glGuard([&] { moList.moGetVisibleItem(3, false); }), E_INVALIDARG);
 }
 
+// With a scan or a shift of the list for each row, this would not end within the test's time.
+TEST_F(VirtualList, RowsAreAddedAndFoundInConstantTime)
+{
+    constexpr int kRows = 300'000;
+    for (int number = kRows - 1; number >= 0; --number)
+        moList.mvInsertItem(goMakeRef<Row>(std::to_wstring(number), L"", moEvents).get(), 0);
+    moList.mvUpdateItemCount();
+
+    for (int row = 0; row < kRows; ++row)
+        ASSERT_EQ(static_cast<Row&>(*moList.moGetVisibleItem(row)).moCells[0], std::to_wstring(row));
+}
+
 TEST_F(VirtualList, OnlyTheEnabledMouseEventsReachTheRowUnderThePointer)
 {
     gvClickCell(moParent, kListId, 0, 0);
