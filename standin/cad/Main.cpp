@@ -13,6 +13,9 @@
 
 namespace
 {
+/// COM sends the answer to Quit from another thread and does not tell when; it is lost if the process ends first.
+constexpr DWORD kLastAnswerMilliseconds = 75;
+
 /// The application's entry in the running object table, under one name.
 class Listing
 {
@@ -39,6 +42,7 @@ void gvServeCalls()
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         DispatchMessageW(&message);
+    Sleep(kLastAnswerMilliseconds);
 }
 
 void gvServe(const std::wstring& mode)

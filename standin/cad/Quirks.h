@@ -24,6 +24,7 @@
 //     revision 32.2      at the start only: the revision that the application reports
 //
 // A quirk with "once" happens once for each journal (standin/document/Record.h), however many processes share it.
+// Without a journal it happens every time.
 
 #include "standin/cad/Installation.h"
 

@@ -5,7 +5,7 @@
 //     Vextor assembly                  or "Vextor part", "Vextor drawing"
 //     # A comment.
 //     card Description = Gearbox       a card value of the file itself ("@")
-//     component = Bracket.vxtprt       a reference, relative to the file's folder; a drawing has "model" instead
+//     component = Bracket.vxtprt       a reference, relative to the file's folder; other kinds have "model"
 //     virtual component = Shim         a part that lives inside the assembly
 //     flat pattern = Flat-Pattern1     makes a part sheet metal
 //     3d view = Exploded

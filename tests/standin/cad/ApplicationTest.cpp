@@ -91,6 +91,20 @@ protected:
         return errors;
     }
 
+    /// Runs statements that find the document as `model`, and gives the journal's note of the macro.
+    Record moRunMacroOn(const std::wstring& path, const std::wstring& statements)
+    {
+        const std::wstring text = L"Sub main()\r\nSet app = Application.Vexdesk\r\n"
+                                  L"Set model = app.OpenDoc7(app.GetOpenDocSpec(\"" +
+                                  path + L"\"))\r\n" + statements + L"\r\nEnd Sub\r\n";
+        long error = 0;
+        VARIANT_BOOL done = VARIANT_FALSE;
+        glCheck(moApplication->RunMacroWithError(Bstr(moFolder.moWrite(L"Macro.vxb", goToBytes(text, CP_ACP))),
+                                                 Bstr(L"VXMacro1"), Bstr(L"main"), vxRunMacro_Default, &error, &done));
+        EXPECT_EQ(done != VARIANT_FALSE, error == vxMacroError_None);
+        return moCad.moJournal(L"macro").back();
+    }
+
     TempFolder moFolder;
     std::vector<std::wstring> moHeard;
     CadStandIn moCad;
@@ -102,7 +116,7 @@ protected:
 TEST_F(CadApplication, TellsOfEveryFileBeforeItIsWritten)
 {
     mvListen(moApplication, DIID_DVexdeskEvents);
-    const auto part = moOpenNew(L"A.vxtprt", "Vextor part\nflat pattern = Flat1\nflat pattern = Flat2");
+    const auto part = moOpenNew(L"A.vxtprt", "Vextor part");
     mvListen(part, DIID_DPartDocEvents);
     ComPtr<IModelView> view;
     glCheck(part->GetFirstModelView(&view));
@@ -150,6 +164,16 @@ TEST_F(CadApplication, RefusesWhatItCannotOpenSaveOrPrint)
     glCheck(moApplication->GetErrorMessages(&messages, &ids, &types, &count));
     EXPECT_EQ(count, 1);
     EXPECT_THAT(moCad.moJournal(L"print"), IsEmpty());
+}
+
+TEST_F(CadApplication, GivesAMacroOnlyTheMembersOfTheDocumentsKind)
+{
+    const std::wstring statement =
+        L"app.SetUserPreferenceStringListValue vxEmodelSelectionList, model.GetSheetNames()(2)";
+    EXPECT_THAT(moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtdrw)"), statement),
+                IsSupersetOf({Pair(L"error", L"0"), Pair(L"vxEmodelSelectionList", L"Sheet3")}));
+    EXPECT_THAT(moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)"), statement),
+                IsSupersetOf({Pair(L"error", L"12"), Pair(L"line", L"4")}));
 }
 
 TEST_F(CadApplication, ActsOutAQuirkOnlyOnceAcrossProcesses)
