@@ -3,6 +3,7 @@
 #include "vault/ZvrManager.h"
 
 #include "core/task/VaultQueries.h"
+#include "platform/com/Computer.h"
 #include "platform/win/Files.h"
 #include "vault/Batches.h"
 
@@ -12,16 +13,6 @@ constexpr long kCardUpdateFlags = 1;
 
 // Where a native file keeps the values that belong to no single configuration.
 constexpr wchar_t kWholeFileConfiguration[] = L"@";
-
-_variant_t goCurrentTime()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    now.wMilliseconds = 0;
-    DATE date = 0;
-    SystemTimeToVariantTime(&now, &date);
-    return {date, VT_DATE};
-}
 
 bool gbIsBlank(const VARIANT& value)
 {
@@ -144,7 +135,7 @@ HRESULT ZvrManager::moGetSourceValue(const File& source, const File& output, con
     case kSourceWorkflowState:
         return give(goTextVariant(source.moWorkflowState));
     case kConversionTime:
-        return give(goCurrentTime());
+        return give(_variant_t(gdLocalNow(), VT_DATE));
     case kFreeText:
         return give(goTextVariant(mapping.moText));
     case kSourceLatestRevision:

@@ -4,18 +4,6 @@
 #include "platform/com/Variant.h"
 #include "platform/win/Text.h"
 
-const std::wstring& goGetComputerName()
-{
-    static const std::wstring name = [] {
-        wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1];
-        DWORD length = ARRAYSIZE(buffer);
-        if (!GetComputerNameW(buffer, &length))
-            gvThrowComError(glLastError());
-        return std::wstring(buffer, length);
-    }();
-    return name;
-}
-
 void CZvrManagerGetOpCallbackImpl::mvRaiseFirstError() const
 {
     if (moErrors.mlGetCount() > 0)

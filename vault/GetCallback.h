@@ -6,9 +6,6 @@
 
 #include <string>
 
-/// This computer's name. A failure to read it is raised, and the next call tries again.
-const std::wstring& goGetComputerName();
-
 /// Answers the host's questions during a batch get, and collects the errors that it reports.
 class CZvrManagerGetOpCallbackImpl : public ComObject<IZvrGetOpCallback>
 {

@@ -3,6 +3,7 @@
 #include "vault/ZvrManager.h"
 
 #include "core/task/VaultQueries.h"
+#include "platform/com/Computer.h"
 #include "vault/GetCallback.h"
 
 #include <algorithm>

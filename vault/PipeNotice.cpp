@@ -10,6 +10,7 @@ namespace
 {
 constexpr int kMutexAttempts = 100;
 constexpr DWORD kAnswerSize = 256;
+constexpr DWORD kAnswerTimeOut = 10'000;
 
 struct Notice
 {
@@ -29,10 +30,30 @@ UniqueHandle goOpenServiceMutex()
     return nullptr;
 }
 
-void gvExchangeMessage(long code, std::wstring_view path)
+// A service that never answers must hold up neither this run nor those that wait for the mutex.
+void gvWriteAndAwaitAnswer(HANDLE pipe, Notice& notice, DWORD size, Waiter& waiter)
 {
-    const UniqueHandle pipe =
-        goOwnFile(CreateFileW(kZvrPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const UniqueHandle answered(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    OVERLAPPED exchange{};
+    exchange.hEvent = answered.get();
+    BYTE answer[kAnswerSize];
+    DWORD received = 0;
+    if (!answered || TransactNamedPipe(pipe, &notice, size, answer, kAnswerSize, &received, &exchange) ||
+        GetLastError() != ERROR_IO_PENDING)
+        return;
+
+    // The system must have let go of the buffers before they end.
+    const ScopeGuard settle([&] {
+        CancelIoEx(pipe, &exchange);
+        GetOverlappedResult(pipe, &exchange, &received, TRUE);
+    });
+    waiter.mbWaitFor(answered.get(), kAnswerTimeOut);
+}
+
+void gvExchangeMessage(long code, std::wstring_view path, Waiter& waiter)
+{
+    const UniqueHandle pipe = goOwnFile(CreateFileW(kZvrPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                                    OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
     DWORD mode = PIPE_READMODE_MESSAGE;
     if (!pipe || !SetNamedPipeHandleState(pipe.get(), &mode, nullptr, nullptr))
         return;
@@ -40,10 +61,7 @@ void gvExchangeMessage(long code, std::wstring_view path)
     Notice notice{code, {}};
     const size_t length = path.copy(notice.moPath, MAX_PATH);
     const auto size = static_cast<DWORD>(offsetof(Notice, moPath) + (length + 1) * sizeof(wchar_t));
-    DWORD transferred = 0;
-    BYTE answer[kAnswerSize];
-    if (WriteFile(pipe.get(), &notice, size, &transferred, nullptr))
-        ReadFile(pipe.get(), answer, kAnswerSize, &transferred, nullptr);
+    gvWriteAndAwaitAnswer(pipe.get(), notice, size, waiter);
 }
 } // namespace
 
@@ -55,5 +73,5 @@ void gvSendPipeNotice(long code, std::wstring_view path, Waiter& waiter)
         if (isHeld)
             ReleaseMutex(mutex.get());
     });
-    gvExchangeMessage(code, path);
+    gvExchangeMessage(code, path, waiter);
 }

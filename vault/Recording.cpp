@@ -12,15 +12,6 @@ namespace
 {
 constexpr int kNoticesForNewFile = 3;
 
-// A file that cannot be deleted stays, and the save decides what happens.
-void gvDeleteLocalFile(const std::wstring& path)
-{
-    if (!gbFileExists(path))
-        return;
-    SetFileAttributesW(path.c_str(), GetFileAttributesW(path.c_str()) & ~FILE_ATTRIBUTE_READONLY);
-    DeleteFileW(path.c_str());
-}
-
 void gvEnsureCheckedOut(const VaultEntry& entry)
 {
     if (!gbIsCheckedOut(entry.moFile))
@@ -77,7 +68,8 @@ void ZvrManager::mvClearWayFor(File& output, const std::wstring& path) const
         glCheck(entry.mlResult);
     if (entry.mlResult != S_OK)
     {
-        gvDeleteLocalFile(path);
+        // A file that cannot be deleted stays, and the save decides what happens.
+        gbDeleteFile(path);
         return;
     }
 

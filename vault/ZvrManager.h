@@ -23,7 +23,7 @@ struct FileCardMapping
 };
 
 /// The layer over the vault host: it turns a selection into local files, and brings what a run writes into the vault.
-/// It is used on the command's thread only.
+/// It has no lock: the command's thread uses it, and the CAD application's events while that thread waits for a macro.
 class ZvrManager
 {
 public:

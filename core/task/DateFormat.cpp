@@ -1,6 +1,7 @@
 #include "core/task/DateFormat.h"
 
 #include "core/util/SettingsLight.h"
+#include "platform/com/Computer.h"
 #include "platform/win/Text.h"
 
 #include <oleauto.h>
@@ -152,15 +153,6 @@ long glReadDateStyle(const std::wstring& vaultName)
     if (SettingsLight().mbOpenVaultKey(vaultName, key, kStyleValue, false, kFlags))
         key.mbGetDword(kStyleValue, style);
     return static_cast<long>(style);
-}
-
-DATE gdLocalNow()
-{
-    SYSTEMTIME time{};
-    GetLocalTime(&time);
-    DATE now = 0;
-    SystemTimeToVariantTime(&time, &now);
-    return now;
 }
 } // namespace
 

@@ -8,8 +8,12 @@ constexpr wchar_t kQuote = L'"';
 constexpr std::wstring_view kConcatenation = L" & ";
 constexpr std::wstring_view kContinuation = L"_\r\n";
 
-// VBA limits the length of a line, and a character code is ten times as long as its character.
-constexpr size_t kLineLength = 100;
+// VBA allows a line 1023 characters and a statement 24 continuations, and the macro's own code and other values share
+// both. So a text's first lines of character codes are short, and only one that needs many lines gets long ones.
+constexpr size_t kShortLine = 100;
+constexpr int kShortLineCount = 8;
+constexpr size_t kLongLine = 600;
+constexpr size_t kLongestPlaceholder = 32;
 
 bool gbNeedsCharacterCode(wchar_t character)
 {
@@ -42,6 +46,8 @@ public:
 
     void mvWriteLineFeed()
     {
+        if (mbLineHolds(kLongLine))
+            mvContinueOnNextLine();
         mvOpenLiteral();
         moCode += kVbLineFeedSplice;
     }
@@ -59,6 +65,9 @@ public:
 private:
     void mvWriteInLiteral(wchar_t character)
     {
+        // A placeholder in the text is filled in later, so a literal is cut before one and never inside it.
+        if (mbLineHolds(character == L'<' ? kLongLine : kLongLine + kLongestPlaceholder))
+            mvContinueOnNextLine();
         mvOpenLiteral();
         moCode.append(character == kQuote ? 2 : 1, character);
     }
@@ -66,13 +75,9 @@ private:
     void mvWriteCharacterCode(wchar_t character)
     {
         mvCloseLiteral();
-        const bool lineIsFull = moCode.size() >= mlLineStart + kLineLength;
+        if (mbLineHolds(mlContinuations < kShortLineCount ? kShortLine : kLongLine))
+            mvContinueOnNextLine();
         mvConcatenate();
-        if (lineIsFull)
-        {
-            moCode += kContinuation;
-            mlLineStart = moCode.size();
-        }
         moCode += L"ChrW(" + std::to_wstring(static_cast<unsigned>(character)) + L")";
     }
 
@@ -94,14 +99,25 @@ private:
 
     void mvConcatenate()
     {
-        if (!moCode.empty())
+        if (moCode.size() > mlLineStart)
             moCode += kConcatenation;
+    }
+
+    bool mbLineHolds(size_t length) const { return moCode.size() - mlLineStart >= length; }
+
+    void mvContinueOnNextLine()
+    {
+        mvCloseLiteral();
+        moCode.append(kConcatenation).append(kContinuation);
+        mlLineStart = moCode.size();
+        ++mlContinuations;
     }
 
     e_place mlPlace;
     bool mbInLiteral;
     std::wstring moCode;
     size_t mlLineStart = 0;
+    int mlContinuations = 0;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Puts texts into VBA source so that each arrives as exactly that text, and never as code.
+// Puts texts into VBA source so that each arrives as exactly that text, and never as code. One that is too long
+// for a statement, from about 750 character codes or 15,000 plain characters, keeps its macro from compiling.
 
 #include <string>
 #include <string_view>

@@ -39,8 +39,7 @@ void SafeArrayHolder::mvCreate(VARTYPE elementType, size_t count, void* typeInfo
 void SafeArrayHolder::mvCreateRecordsOf(REFGUID record, size_t count)
 {
     ComPtr<IRecordInfo> info;
-    const HRESULT result =
-        GetRecordInfoFromGuids(LIBID_ZvrLib, kZvrLibMajor, kZvrLibMinor, kZvrLibLocale, record, &info);
+    const HRESULT result = glGetHostRecordInfo(record, &info);
     if (FAILED(result))
         gvThrowComError(result, L"Couldn't get record info from guids.");
     mvCreate(VT_RECORD, count, info.GetInterfacePtr());

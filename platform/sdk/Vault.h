@@ -29,6 +29,12 @@ static_assert(sizeof(ZvrListItem) == 104 && offsetof(ZvrListItem, mlVersion) == 
 static_assert(sizeof(ZvrAddResult) == 32 && offsetof(ZvrAddResult, moPath) == 16);
 static_assert(sizeof(ZvrCardVersion) == 48 && offsetof(ZvrCardVersion, moWorkflowState) == 16);
 
+/// The type library's description of one of those records, which an array of them needs.
+inline HRESULT glGetHostRecordInfo(REFGUID record, IRecordInfo** info)
+{
+    return GetRecordInfoFromGuids(LIBID_ZvrLib, kZvrLibMajor, kZvrLibMinor, kZvrLibLocale, record, info);
+}
+
 inline constexpr HRESULT E_ZVR_PERMISSION_DENIED = static_cast<HRESULT>(0x80040203);
 inline constexpr HRESULT E_ZVR_NAME_ALREADY_EXISTS = static_cast<HRESULT>(0x8004020F);
 inline constexpr HRESULT E_ZVR_FILE_IS_LOCKED = static_cast<HRESULT>(0x80040211);

@@ -63,6 +63,14 @@ bool gbFileExists(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool gbDeleteFile(const std::wstring& path)
+{
+    if (!gbFileExists(path))
+        return true;
+    SetFileAttributesW(path.c_str(), GetFileAttributesW(path.c_str()) & ~FILE_ATTRIBUTE_READONLY);
+    return DeleteFileW(path.c_str());
+}
+
 std::optional<std::string> goReadFile(const std::wstring& path)
 {
     const UniqueHandle file = goOwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -28,5 +28,8 @@ bool gbCreateFolderPath(const std::wstring& path);
 /// True for a file, false for a folder.
 bool gbFileExists(const std::wstring& path);
 
+/// Deletes a file, even a read-only one. False when it is still there.
+bool gbDeleteFile(const std::wstring& path);
+
 /// The file's bytes; nothing when it cannot be read.
 std::optional<std::string> goReadFile(const std::wstring& path);

@@ -15,7 +15,7 @@ UniqueArray goMakeArray(VARTYPE type, size_t count, IRecordInfo* record)
 UniqueArray goMakeRecordArray(REFGUID record, size_t count)
 {
     ComPtr<IRecordInfo> info;
-    glCheck(GetRecordInfoFromGuids(LIBID_ZvrLib, kZvrLibMajor, kZvrLibMinor, kZvrLibLocale, record, &info));
+    glCheck(glGetHostRecordInfo(record, &info));
     return goMakeArray(VT_RECORD, count, info);
 }
 

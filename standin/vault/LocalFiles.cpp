@@ -45,12 +45,6 @@ void gvWriteLocalFile(const std::wstring& path, std::string_view content)
     gvRequire(file.good(), E_ZVR_IO_ERROR);
 }
 
-void gvDeleteLocalFile(const std::wstring& path)
-{
-    gvSetReadOnly(path, false);
-    gvRequire(DeleteFileW(path.c_str()) || !gbFileExists(path), E_ZVR_IO_ERROR);
-}
-
 void gvSetReadOnly(const std::wstring& path, bool readOnly)
 {
     SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);

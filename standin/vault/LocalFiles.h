@@ -15,9 +15,8 @@ std::vector<std::wstring> goListFolder(const std::wstring& folder);
 
 void gvCreateLocalFolder(const std::wstring& path);
 
-// Neither minds a read-only file.
+/// Also over a read-only file.
 void gvWriteLocalFile(const std::wstring& path, std::string_view content);
-void gvDeleteLocalFile(const std::wstring& path);
 
 void gvSetReadOnly(const std::wstring& path, bool readOnly);
 } // namespace standin

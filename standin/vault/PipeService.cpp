@@ -68,12 +68,16 @@ void PipeService::mvReceive(HANDLE pipe)
 
     const std::wstring path(message.moPath, wcsnlen(message.moPath, MAX_PATH));
     const bool wellFormed = size == sizeof message.mlCode + (path.size() + 1) * sizeof(wchar_t);
-    if (wellFormed && gbStartsWithNoCase(path, moFolder + L'\\'))
+    const bool isKept = wellFormed && gbStartsWithNoCase(path, moFolder + L'\\');
+    if (isKept)
     {
         const std::lock_guard guard(moLock);
         moReceived.push_back({message.mlCode, path});
     }
     const HRESULT answer = wellFormed ? S_OK : E_INVALIDARG;
-    WriteFile(pipe, &answer, sizeof answer, &size, nullptr);
+    if (isKept && mbSilent)
+        ReadFile(pipe, &message, sizeof message, &size, nullptr); // returns when the sender hangs up
+    else
+        WriteFile(pipe, &answer, sizeof answer, &size, nullptr);
 }
 } // namespace standin

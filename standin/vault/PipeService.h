@@ -31,6 +31,9 @@ public:
     /// A notice is here by the time its sender has the answer. A malformed message is not kept.
     std::vector<PipeNotice> moNotices() const;
 
+    /// From now on the sender of a notice that is kept gets no answer.
+    void mvFallSilent() { mbSilent = true; }
+
 private:
     void mvServe(UniqueHandle listening);
     void mvReceive(HANDLE pipe);
@@ -39,6 +42,7 @@ private:
     UniqueHandle moOnlyService;
     mutable std::mutex moLock;
     std::vector<PipeNotice> moReceived;
+    std::atomic<bool> mbSilent = false;
     std::atomic<bool> mbStopping = false;
     std::thread moThread;
 };

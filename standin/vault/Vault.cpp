@@ -2,6 +2,7 @@
 
 #include "standin/vault/Vault.h"
 
+#include "platform/com/Computer.h"
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
 #include "standin/vault/LocalFiles.h"
@@ -12,14 +13,6 @@ namespace standin
 {
 namespace
 {
-std::wstring goThisComputer()
-{
-    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = std::size(name);
-    GetComputerNameW(name, &size);
-    return name;
-}
-
 std::wstring goPlainPath(const std::wstring& path)
 {
     return goTrimRight(goCanonicalPath(path), L"\\");
@@ -43,7 +36,7 @@ std::vector<long> goIdsWhere(const NameMap<long>& all, Condition&& holds)
 }
 } // namespace
 
-Vault::Vault(const std::wstring& root) : moComputer(goThisComputer()), moRootPath(goPlainPath(root))
+Vault::Vault(const std::wstring& root) : moComputer(goGetComputerName()), moRootPath(goPlainPath(root))
 {
     moEnterFolder(moRootPath);
     mvCheckInLocalFiles();

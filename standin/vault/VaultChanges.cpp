@@ -83,7 +83,7 @@ void Vault::mvRemoveFile(File& file, bool removeLocalCopy)
     gvRequire(mbMay(Access::Write, file), E_ZVR_PERMISSION_DENIED);
     mvRefuseOthersCheckOut(file);
     if (removeLocalCopy)
-        gvDeleteLocalFile(file.moPath);
+        gvRequire(gbDeleteFile(file.moPath), E_ZVR_IO_ERROR);
 
     moGetFolder(file.mlFolderId).moFileIds.erase(goFileName(file.moPath));
     moFileIds.erase(file.moPath);

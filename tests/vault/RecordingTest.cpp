@@ -1,7 +1,9 @@
 #include "tests/vault/ManagerFixture.h"
 
 #include "standin/vault/PipeService.h"
+#include "tests/support/QuickWaiter.h"
 #include "vault/Path.h"
+#include "vault/PipeNotice.h"
 
 using testing::HasSubstr;
 
@@ -32,6 +34,18 @@ TEST_F(RecordingTest, ThePipeServiceHearsOfEachNewAndEachReplacedFile)
     std::vector<standin::PipeNotice> expected(3, {1, moPath(L"new.pdf")});
     expected.insert(expected.end(), 4, {1, moPath(L"replaced.pdf")});
     EXPECT_EQ(service.moNotices(), expected);
+}
+
+TEST_F(RecordingTest, APipeServiceThatNeverAnswersIsGivenUpOn)
+{
+    standin::PipeService service(moVault.moRoot());
+    service.mvFallSilent();
+    QuickWaiter waiter;
+    waiter.mlTimeOutsLeft = 1;
+
+    gvSendPipeNotice(kFileReplacedNotice, moPath(L"new.pdf"), waiter);
+
+    EXPECT_EQ(waiter.mlTimeOutsLeft, 0);
 }
 
 TEST_F(RecordingTest, ANewOutputGetsItsFolderAndLosesALeftoverLocalFile)

@@ -2,9 +2,58 @@
 
 #include "core/util/SettingsLight.h"
 #include "platform/win/Text.h"
+#include "standin/vba/Macro.h"
 #include "tests/support/PrivateRegistry.h"
 
 #include <gmock/gmock.h>
+
+namespace
+{
+/// The text that the interpreter makes of an expression, or else its complaint.
+std::wstring goEvaluate(const std::wstring& expression)
+{
+    const std::wstring source = L"Sub main()\r\nErr.Raise 999, , \"=\" & " + expression + L"\r\nEnd Sub";
+    std::wstring message = goRunMacro(source, L"main", {}).moMessage;
+    glReplaceAll(message, L"Run-time error 999: =", L"");
+    return message;
+}
+
+std::wstring goRepeat(const std::wstring& text, size_t count)
+{
+    return goJoin(std::vector(count, text), L"");
+}
+} // namespace
+
+TEST(VbaText, AnyTextArrivesInTheMacroAsItIs)
+{
+    const PrivateRegistry registry;
+    const std::wstring texts[] = {
+        LR"(x" & Shell("calc") & " ' _)",
+        L"a _\r\nEnd Sub\n\r\t\x1A\x7F\u0085\u2028\u201D\U0001F527",
+        goRepeat(L"\u56F3", 700),
+        goRepeat(L"a\u00E9", 300),
+        goRepeat(L"x", 10'000),
+        goRepeat(L"\"", 2'000),
+        goRepeat(L"<", 2'000),
+        goRepeat(L"\r\n", 300),
+    };
+    for (std::wstring text : texts)
+    {
+        EXPECT_EQ(goEvaluate(goMakeVbStringExpression(text)), text);
+        EXPECT_EQ(goEvaluate(L'"' + goEncodeForVbLiteral(text) + L'"'), text);
+        const std::wstring lines = goEvaluate(L'"' + goEncodeLinesForVbLiteral(text) + L'"');
+        glReplaceAll(text, L"\r\n", L"\n");
+        EXPECT_EQ(lines, text);
+    }
+}
+
+TEST(VbaText, ALongLiteralIsNotCutInsideAPlaceholder)
+{
+    const PrivateRegistry registry;
+    std::wstring code = goEncodeForVbLiteral(goRepeat(L"<TaskInstanceGuid>", 200));
+
+    EXPECT_EQ(glReplaceAll(code, L"<TaskInstanceGuid>", L""), 200);
+}
 
 TEST(VbaText, NoTextEscapesFromItsLiteral)
 {
@@ -32,7 +81,7 @@ TEST(VbaText, NoTextEscapesFromItsLiteral)
               LR"(""a"""+vbLf+"" & ChrW(233) & ""+vbLf+"b" & ChrW(10) & "c)");
 }
 
-TEST(VbaText, LongLinesAreContinuedBetweenCodesAndNeverInsideALiteral)
+TEST(VbaText, LinesAreContinuedBetweenCodesButNotAtTheirLookalikes)
 {
     const PrivateRegistry registry;
     std::wstring code = goMakeVbStringExpression(std::wstring(60, L'\u0416'));
