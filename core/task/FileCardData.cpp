@@ -18,7 +18,7 @@ FileCardLine goParseLine(const std::wstring& text)
     if (second == std::wstring::npos)
         return line;
     line.mlSource = static_cast<e_fileCardSource>(_wtol(&text[first + 1]));
-    if (line.mlSource == kFreeText || line.mlSource == kSourceCardVariable)
+    if (gbHasText(line.mlSource))
         line.moText = text.substr(second + 1);
     return line;
 }
@@ -52,4 +52,9 @@ std::vector<FileCardLine> goParseFileCardLines(std::wstring_view text, const Car
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::wstring goFormatFileCardLine(const FileCardLine& line)
+{
+    return line.moDestination + L';' + std::to_wstring(line.mlSource) + L';' + line.moText + L'\n';
 }

@@ -29,6 +29,11 @@ enum e_fileCardSource : long
     kSourceCardVariable = 100
 };
 
+constexpr bool gbHasText(e_fileCardSource source)
+{
+    return source == kFreeText || source == kSourceCardVariable;
+}
+
 /// One line, stored as "destination;source;text".
 struct FileCardLine
 {
@@ -47,3 +52,6 @@ HRESULT glReadCardVariableIds(IZvrVault5* vault, CardVariableIds& ids);
 
 /// The lines of the stored text, without those that name a variable which the vault does not have.
 std::vector<FileCardLine> goParseFileCardLines(std::wstring_view text, const CardVariableIds& variables);
+
+/// A line as it is stored, with its line feed.
+std::wstring goFormatFileCardLine(const FileCardLine& line);

@@ -10,11 +10,11 @@ void TabControl::mvInsert(int index, const std::wstring& text, int image, int da
     mlSend(TCM_INSERTITEMW, index, &tab);
 }
 
-int TabControl::mlGetSelectedData() const
+int TabControl::mlGetTabData(int index) const
 {
     TCITEMW tab{};
     tab.mask = TCIF_PARAM;
-    return mlSend(TCM_GETITEMW, mlGetSelection(), &tab) ? static_cast<int>(tab.lParam) : -1;
+    return mlSend(TCM_GETITEMW, index, &tab) ? static_cast<int>(tab.lParam) : -1;
 }
 
 RECT TabControl::moGetTabRect(int index) const

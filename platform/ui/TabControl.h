@@ -20,8 +20,9 @@ public:
     int mlGetCount() const { return static_cast<int>(mlSend(TCM_GETITEMCOUNT)); }
 
     int mlGetSelection() const { return static_cast<int>(mlSend(TCM_GETCURSEL)); }
-    /// The selected tab's number, or -1.
-    int mlGetSelectedData() const;
+    /// A tab's number, or -1 when there is no such tab.
+    int mlGetTabData(int index) const;
+    int mlGetSelectedData() const { return mlGetTabData(mlGetSelection()); }
     /// The parent is not notified.
     void mvSelect(int index) const { mlSend(TCM_SETCURSEL, index); }
 

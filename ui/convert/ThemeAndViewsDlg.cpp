@@ -1,0 +1,222 @@
+#include "ui/convert/ThemeAndViewsDlg.h"
+
+#include "core/task/TaskValues.h"
+#include "platform/win/Text.h"
+#include "res/ConvertDialogs.h"
+#include "ui/common/IconLibrary.h"
+#include "ui/common/VaultPathField.h"
+
+namespace
+{
+constexpr CThemeAndViewsDlg::Kind kAssembly{
+    .mlTemplate = IDD_ASM_PAGE,
+    .moThemeVariable = L"Asm3DPDFThemePath",
+    .moChecksVariable = L"AsmThemeAndViewsChecks",
+    .moViewsVariable = L"AsmPrimaryViews",
+    .mlThemeBox = IDC_ASM_THEME_BOX,
+    .mlThemeLabel = IDC_ASM_THEME_LABEL,
+    .mlTheme = IDC_ASM_THEME,
+    .mlThemeMenu = IDC_ASM_THEME_MENU,
+    .mlThemeExample = IDC_ASM_THEME_EXAMPLE,
+    .mlThemeAllow = IDC_ASM_THEME_ALLOW,
+    .mlViewsBox = IDC_ASM_VIEWS_BOX,
+    .mlViewsLabel = IDC_ASM_VIEWS_LABEL,
+    .ml3dViews = IDC_ASM_3D_VIEWS,
+    .mlPrimaryViews = IDC_ASM_PRIMARY_VIEWS,
+    .mlFirstViewButton = IDC_ASM_VIEW_TOP,
+    .mlViewsAllow = IDC_ASM_VIEWS_ALLOW,
+};
+
+constexpr CThemeAndViewsDlg::Kind kPart{
+    .mlTemplate = IDD_PART_PAGE,
+    .moThemeVariable = L"Part3DPDFThemePath",
+    .moChecksVariable = L"PartThemeAndViewsChecks",
+    .moViewsVariable = L"PartPrimaryViews",
+    .mlThemeBox = IDC_PART_THEME_BOX,
+    .mlThemeLabel = IDC_PART_THEME_LABEL,
+    .mlTheme = IDC_PART_THEME,
+    .mlThemeMenu = IDC_PART_THEME_MENU,
+    .mlThemeExample = IDC_PART_THEME_EXAMPLE,
+    .mlThemeAllow = IDC_PART_THEME_ALLOW,
+    .mlViewsBox = IDC_PART_VIEWS_BOX,
+    .mlViewsLabel = IDC_PART_VIEWS_LABEL,
+    .ml3dViews = IDC_PART_3D_VIEWS,
+    .mlPrimaryViews = IDC_PART_PRIMARY_VIEWS,
+    .mlFirstViewButton = IDC_PART_VIEW_TOP,
+    .mlViewsAllow = IDC_PART_VIEWS_ALLOW,
+};
+
+// In the order of the buttons' ids.
+constexpr CThemeAndViewsDlg::View kViews[] = {
+    {16, L"PNG_VIEW_ORIENT_TOP", L"PNG_VIEW_TOP", 501},
+    {4, L"PNG_VIEW_ORIENT_FRONT", L"PNG_VIEW_FRONT", 502},
+    {32, L"PNG_VIEW_ORIENT_BOTTOM", L"PNG_VIEW_BOTTOM", 503},
+    {128, L"PNG_VIEW_ORIENT_RIGHT", L"PNG_VIEW_RIGHT", 504},
+    {256, L"PNG_VIEW_ORIENT_ISOMETRIC", L"PNG_VIEW_ISOMETRIC", 505},
+    {512, L"PNG_VIEW_ORIENT_DIMETRIC", L"PNG_VIEW_DIMETRIC", 506},
+    {1024, L"PNG_VIEW_ORIENT_TRIMETRIC", L"PNG_VIEW_TRIMETRIC", 507},
+    {64, L"PNG_VIEW_ORIENT_LEFT", L"PNG_VIEW_LEFT", 508},
+    {8, L"PNG_VIEW_ORIENT_BACK", L"PNG_VIEW_BACK", 509},
+};
+
+constexpr wchar_t kLayoutName[] = L"AsmPartTemplateDlg";
+constexpr wchar_t kThemeFile[] = L"theme.xml";
+constexpr int kMargin = 2;
+
+constexpr int kViewButtonsGroup = 1;
+constexpr int kViewsGroup = 2;
+constexpr int kThemeGroup = 4;
+
+// Bits of the checks variable
+constexpr long kMayChangeTheme = 1;
+constexpr long kPrimaryViews = 2;
+constexpr long k3dViews = 4;
+constexpr long kMayChangeViews = 8;
+
+std::wstring goMakeThemePath(const std::wstring& typedFolder)
+{
+    const std::wstring folder = goTrimRight(typedFolder);
+    return folder + (folder.empty() || folder.ends_with(L'\\') ? L"" : L"\\") + kThemeFile;
+}
+} // namespace
+
+CAsmTemplateDlg::CAsmTemplateDlg(IZvrVault5* vault, bool launchMode) : CThemeAndViewsDlg(kAssembly, vault, launchMode)
+{
+}
+
+CPartTemplateDlg::CPartTemplateDlg(IZvrVault5* vault, bool launchMode) : CThemeAndViewsDlg(kPart, vault, launchMode) {}
+
+CThemeAndViewsDlg::CThemeAndViewsDlg(const Kind& kind, IZvrVault5* vault, bool launchMode)
+    : CStackedPageDlg(kind.mlTemplate, kLayoutName, kMargin), moKind(kind), moVault(vault), mbLaunchMode(launchMode)
+{
+}
+
+CThemeAndViewsDlg::~CThemeAndViewsDlg()
+{
+    mvDestroy();
+}
+
+void CThemeAndViewsDlg::mvLoad(IUnknown* task)
+{
+    std::wstring folder = goGetTaskText(task, moKind.moThemeVariable);
+    glReplaceAll(folder, kThemeFile, L"");
+    moTheme.mvSetText(folder);
+
+    if (_variant_t stored; gbGetTaskValue(task, moKind.moChecksVariable, &stored))
+    {
+        const long checks = glToLong(stored);
+        mvShowChecks(checks);
+        mbOpenToUser = checks & (kMayChangeTheme | kMayChangeViews);
+        if (mbLaunchMode)
+            mvArrangeForLaunch(checks);
+    }
+    mvSelectViews(glGetTaskLong(task, moKind.moViewsVariable, 0));
+}
+
+void CThemeAndViewsDlg::mvSave(IUnknown* task) const
+{
+    const long checks = mlReadChecks();
+    gvSetTaskValue(task, moKind.moThemeVariable, goTextVariant(goMakeThemePath(moTheme.moGetText())));
+    gvSetTaskValue(task, moKind.moChecksVariable, _variant_t(checks));
+    gvSetTaskValue(task, moKind.moViewsVariable, _variant_t(mlSelectedViews));
+}
+
+bool CThemeAndViewsDlg::mbViewsIncomplete() const
+{
+    const long checks = mlReadChecks();
+    return (checks & kPrimaryViews) ? mlSelectedViews == 0 : !(checks & k3dViews);
+}
+
+void CThemeAndViewsDlg::mvExchangeData(DataExchange& exchange)
+{
+    moTheme.mvDDX_Control(exchange, moKind.mlTheme);
+}
+
+void CThemeAndViewsDlg::mvInitControls()
+{
+    gvAddVaultPathPattern(moTheme);
+    moTheme.mvRegisterCallback(this);
+
+    mvAddControls(kThemeGroup, {moKind.mlThemeBox, moKind.mlThemeLabel, moKind.mlTheme, moKind.mlThemeMenu,
+                                moKind.mlThemeExample, moKind.mlThemeAllow});
+    mvAddControls(kViewsGroup, {moKind.mlViewsBox, moKind.mlViewsLabel, moKind.ml3dViews, moKind.mlPrimaryViews,
+                                moKind.mlViewsAllow});
+    mvAddViewButtons();
+
+    mvShowChecks(kMayChangeTheme | k3dViews | kMayChangeViews);
+    mvSelectViews(0);
+}
+
+void CThemeAndViewsDlg::mvOnCommand(int id, int code)
+{
+    if (code != BN_CLICKED)
+        return;
+    if (id == moKind.mlThemeMenu)
+        gvShowVaultPathMenu(moItem(id), moItem<RichEdit>(moKind.mlTheme));
+    else if (id == moKind.mlPrimaryViews)
+        mvSelectViews(mlSelectedViews);
+    else if (const auto button = moViewButtons.find(id); button != moViewButtons.end())
+        mvSelectViews(mlSelectedViews ^ button->second.moView.mlBit);
+}
+
+void CThemeAndViewsDlg::mvOnBlobChanged(Blob& blob)
+{
+    moItem(moKind.mlThemeExample).mvSetText(goMakeVaultPathExample(blob, moVault));
+    gvCollapseVaultPath(blob, moVault);
+}
+
+void CThemeAndViewsDlg::mvAddViewButtons()
+{
+    int id = moKind.mlFirstViewButton;
+    for (const View& view : kViews)
+    {
+        moViewButtons[id] = {view, nullptr};
+        mvAddControl(kViewButtonsGroup, id);
+        mvAddControl(kViewsGroup, id);
+        mbAddToolTip(id, goTranslate({view.mlToolTip, L"View", kLayoutName}).c_str());
+        moItem(id).mvAddStyle(BS_BITMAP);
+        ++id;
+    }
+}
+
+void CThemeAndViewsDlg::mvShowChecks(long checks) const
+{
+    moItem(moKind.mlThemeAllow).mvCheck(checks & kMayChangeTheme);
+    moItem(moKind.mlPrimaryViews).mvCheck(checks & kPrimaryViews);
+    moItem(moKind.ml3dViews).mvCheck(checks & k3dViews);
+    moItem(moKind.mlViewsAllow).mvCheck(checks & kMayChangeViews);
+}
+
+long CThemeAndViewsDlg::mlReadChecks() const
+{
+    const auto bitOf = [this](int id, long bit) { return moItem(id).mbIsChecked() ? bit : 0; };
+    return bitOf(moKind.mlThemeAllow, kMayChangeTheme) | bitOf(moKind.mlPrimaryViews, kPrimaryViews) |
+           bitOf(moKind.ml3dViews, k3dViews) | bitOf(moKind.mlViewsAllow, kMayChangeViews);
+}
+
+void CThemeAndViewsDlg::mvArrangeForLaunch(long checks)
+{
+    mvEndBoxBelow(moKind.mlThemeBox, moKind.mlThemeExample);
+    mvEndBoxBelow(moKind.mlViewsBox, moKind.mlFirstViewButton);
+    mvStackGroups({{kThemeGroup, moKind.mlThemeBox, moKind.mlThemeBox, (checks & kMayChangeTheme) != 0},
+                   {kViewsGroup, moKind.mlViewsBox, moKind.mlViewsBox, (checks & kMayChangeViews) != 0}});
+    mbShowCtrl(moKind.mlThemeAllow, false);
+    mbShowCtrl(moKind.mlViewsAllow, false);
+}
+
+// No view stays chosen while "Primary Views" is unchecked.
+void CThemeAndViewsDlg::mvSelectViews(long views)
+{
+    const bool wanted = moItem(moKind.mlPrimaryViews).mbIsChecked();
+    mlSelectedViews = wanted ? views : 0;
+    mvEnableGroup(kViewButtonsGroup, wanted);
+
+    for (auto& [id, button] : moViewButtons)
+    {
+        const View& view = button.moView;
+        UniqueBitmap image =
+            ghLoadIconLibraryPng((mlSelectedViews & view.mlBit) ? view.moChosenImage : view.moImage, kSmallImageCode);
+        moItem(id).mlSend(BM_SETIMAGE, IMAGE_BITMAP, image.get());
+        button.moShownImage = std::move(image);
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/sdk/Quillet.h"
+#include "platform/sdk/Vault.h"
+#include "platform/win/Handles.h"
+#include "ui/convert/StackedPageDlg.h"
+
+#include <map>
+
+/// What the two 3D PDF pages share: the folder of the theme, and the views to publish. At launch it shows only what is
+/// left to the user.
+class CThemeAndViewsDlg : public CStackedPageDlg, private BlobCallback
+{
+public:
+    struct Kind
+    {
+        int mlTemplate;
+
+        const wchar_t* moThemeVariable;
+        const wchar_t* moChecksVariable;
+        const wchar_t* moViewsVariable;
+
+        int mlThemeBox;
+        int mlThemeLabel;
+        int mlTheme;
+        int mlThemeMenu;
+        int mlThemeExample;
+        int mlThemeAllow;
+
+        int mlViewsBox;
+        int mlViewsLabel;
+        int ml3dViews;
+        int mlPrimaryViews;
+        int mlFirstViewButton;
+        int mlViewsAllow;
+    };
+
+    struct View
+    {
+        long mlBit;
+        const wchar_t* moImage;
+        const wchar_t* moChosenImage;
+        int mlToolTip;
+    };
+
+    ~CThemeAndViewsDlg() override;
+
+    // Failures are raised.
+    void mvLoad(IUnknown* task);
+    void mvSave(IUnknown* task) const;
+
+    bool mbUserCanChange() const { return mbOpenToUser; }
+
+    /// No kind of view is checked, or primary views are and none of them is chosen.
+    bool mbViewsIncomplete() const;
+
+protected:
+    CThemeAndViewsDlg(const Kind& kind, IZvrVault5* vault, bool launchMode);
+
+    void mvExchangeData(DataExchange& exchange) override;
+    void mvInitControls() override;
+    void mvOnCommand(int id, int code) override;
+
+private:
+    struct ViewButton
+    {
+        View moView;
+        UniqueBitmap moShownImage;
+    };
+
+    void mvOnBlobChanged(Blob& blob) override;
+    void mvAddViewButtons();
+    void mvShowChecks(long checks) const;
+    long mlReadChecks() const;
+    void mvArrangeForLaunch(long checks);
+    void mvSelectViews(long views);
+
+    const Kind& moKind;
+    std::map<int, ViewButton> moViewButtons; ///< by control id
+    long mlSelectedViews = 0;
+    Blob moTheme{0};
+    ComPtr<IZvrVault5> moVault;
+    bool mbLaunchMode;
+    bool mbOpenToUser = false;
+};
+
+/// The "Assembly" tab of the conversion settings page.
+class CAsmTemplateDlg : public CThemeAndViewsDlg
+{
+public:
+    CAsmTemplateDlg(IZvrVault5* vault, bool launchMode);
+};
+
+/// The "Part" tab of the conversion settings page.
+class CPartTemplateDlg : public CThemeAndViewsDlg
+{
+public:
+    CPartTemplateDlg(IZvrVault5* vault, bool launchMode);
+};
