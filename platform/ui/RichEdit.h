@@ -17,7 +17,6 @@ public:
         mlSend(EM_SETEVENTMASK, 0, mlSend(EM_GETEVENTMASK) | ENM_CHANGE);
     }
 
-    int mlGetLimit() const { return static_cast<int>(mlSend(EM_GETLIMITTEXT)); }
     void mvSetLimit(int characters) const { mlSend(EM_EXLIMITTEXT, 0, characters); }
 
     /// An edit that the user can undo.

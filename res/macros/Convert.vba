@@ -54,6 +54,7 @@ Dim fileSystem As Object
 Dim outputExtension As String
 Dim is3DPdf As Boolean
 Dim isVirtualComponent As Boolean
+Dim fileValuesLeadUp As Boolean
 Dim writtenOutputs As Object
 
 ' The user's own DXF/DWG settings, while the task's are in force.
@@ -331,9 +332,8 @@ Function GetFullFileName(ByVal pattern As String, ByRef confOrSheet As String, B
     fileName = WithoutForbiddenCharacters(ReplaceVarTags(fileName, confOrSheet))
 
     ' The add-in replaces whatever lies at an output's path, so only the pattern may lead up to another folder.
-    If CountParentSteps(fileName) > CountParentSteps(pattern) Then
-        Log "The output '" & fileName & "' was skipped, because a card value, configuration name or sheet name " & _
-            "puts '..' into its path."
+    If CountParentSteps(fileName) > IIf(fileValuesLeadUp, 0, CountParentSteps(pattern)) Then
+        Log "The output '" & fileName & "' was skipped, because a name or a card value puts '..' into its path."
         Exit Function
     End If
 
@@ -375,10 +375,11 @@ End Sub
 
 ' The first output's pattern and, when there is one, the second's.
 Function GetOutputPatterns(ByVal modelPath As String, ByVal extension As String) As Variant
-    Dim patterns As Variant
-    patterns = Array("[OutputPath]", _
-                     "[OutputPath2]")
-    If patterns(1) = "" Then ReDim Preserve patterns(0)
+    ' One text to a statement, since VBA limits how often a line can be continued.
+    Dim firstPattern As String, secondPattern As String, patterns As Variant
+    firstPattern = "[OutputPath]"
+    secondPattern = "[OutputPath2]"
+    If secondPattern = "" Then patterns = Array(firstPattern) Else patterns = Array(firstPattern, secondPattern)
 
     Dim modelName As String, i As Long
     modelName = fileSystem.GetBaseName(modelPath)
@@ -387,6 +388,9 @@ Function GetOutputPatterns(ByVal modelPath As String, ByVal extension As String)
         patterns(i) = Replace(patterns(i), "<Extension>", ExtensionOf(modelPath)) & extension
     Next
     GetOutputPatterns = patterns
+
+    ' These are in the patterns by now, where a ".." of theirs cannot be told from a pattern's own.
+    fileValuesLeadUp = CountParentSteps(modelName & "\<Revision>\<LatestRevision>\<WorkflowState>") > 0
 End Function
 
 Function NewDictionary() As Object
@@ -418,6 +422,11 @@ Sub Convert(ByVal sourcePath As String, Optional ByVal keepOpen As Boolean = Fal
     If Val(Left(vxApp.RevisionNumber, 2)) >= 18 Then vxApp.Frame.KeepInVisible = True
     vxApp.ActivateDoc2 sourcePath, True, errors
 
+    ConvertOpenDocument sourcePath, documentType
+    If Not keepOpen Then vxApp.QuitDoc opened.GetTitle
+End Sub
+
+Sub ConvertOpenDocument(ByVal sourcePath As String, ByVal documentType As Long)
     ' An imported file has no path of its own.
     Dim modelPath As String
     modelPath = vxModel.GetPathName
@@ -445,7 +454,6 @@ Sub Convert(ByVal sourcePath As String, Optional ByVal keepOpen As Boolean = Fal
     If documentType = vxDocASSEMBLY Then ConvertVirtualComponents
 
     RestoreConversionOptions extension
-    If Not keepOpen Then vxApp.QuitDoc opened.GetTitle
 End Sub
 
 ' Nothing, with the reason in the log, when it fails. An imported file learns its document type here.

@@ -309,7 +309,6 @@ Sub PrintDocument(ByVal path As String, ByVal documentType As Long, ByVal confOr
     If usesSheet Then SetPageFromSheet sheetProperties Else SetPageFromTask
 
     PrintSheets path, sheetList, printerName
-    vxApp.QuitDoc vxModel.GetTitle
 End Sub
 
 Sub main()
@@ -320,7 +319,10 @@ Sub main()
     confOrSheet = "<SelCfgOrSheet>"
     Set vxApp = Application.Vexdesk
 
-    If OpenDocument(path, DocumentTypeOf(path)) Then PrintDocument path, DocumentTypeOf(path), confOrSheet
+    If OpenDocument(path, DocumentTypeOf(path)) Then
+        PrintDocument path, DocumentTypeOf(path), confOrSheet
+        vxApp.QuitDoc vxModel.GetTitle
+    End If
     Exit Sub
 
 Failed:

@@ -61,7 +61,6 @@ void BodyParser::mvParseStatement()
         {L"Dim", [](BodyParser& self) { self.moDeclarations.mvParseVariables(); }},
         {L"Const", [](BodyParser& self) { self.moDeclarations.mvParseConstants(); }},
         {L"ReDim", [](BodyParser& self) { self.mvParseReDim(); }},
-        {L"Let", [](BodyParser& self) { self.mvParseAssignment(Assignment::kLet); }},
         {L"Set", [](BodyParser& self) { self.mvParseAssignment(Assignment::kSet); }},
         {L"Call", [](BodyParser& self) { self.mvEmit(Evaluation{self.moExpressions.moParseExplicitCall()}); }},
         {L"If", [](BodyParser& self) { self.mvParseIf(); }},

@@ -145,7 +145,6 @@ struct BinaryOperator
 };
 
 const BinaryOperator kBinaryOperators[] = {
-    {L"Xor", kExclusiveOr, &goBinary<VarXor>},
     {L"Or", kOr, &goBinary<VarOr>},
     {L"And", kAnd, &goBinary<VarAnd>},
     {L"=", kComparison, &goCompare<std::equal_to<>>, &goComparison},
@@ -163,7 +162,6 @@ const BinaryOperator kBinaryOperators[] = {
     {L"\\", kIntegerQuotient, &goBinary<VarIdiv>, &goArithmetic},
     {L"*", kProduct, &goBinary<VarMul>, &goArithmetic},
     {L"/", kProduct, &goBinary<VarDiv>},
-    {L"^", kPower, &goBinary<VarPow>},
 };
 
 const BinaryOperator* goFindOperator(std::wstring_view symbol)

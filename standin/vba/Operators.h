@@ -8,7 +8,6 @@ namespace vba
 enum Precedence : int
 {
     kNoOperator,
-    kExclusiveOr,
     kOr,
     kAnd,
     kNot,
@@ -19,7 +18,6 @@ enum Precedence : int
     kIntegerQuotient,
     kProduct,
     kNegation,
-    kPower,
 };
 
 Precedence glBinaryPrecedence(std::wstring_view symbol);

@@ -7,9 +7,8 @@ namespace vba
 namespace
 {
 constexpr std::pair<const wchar_t*, VARTYPE> kLanguageTypes[] = {
-    {L"Boolean", VT_BOOL}, {L"Byte", VT_UI1},        {L"Integer", VT_I2},      {L"Long", VT_I4},
-    {L"LongLong", VT_I8},  {L"LongPtr", VT_I8},      {L"Single", VT_R4},       {L"Double", VT_R8},
-    {L"String", VT_BSTR},  {L"Object", VT_DISPATCH}, {L"Variant", VT_VARIANT},
+    {L"Boolean", VT_BOOL}, {L"Integer", VT_I2},  {L"Long", VT_I4},         {L"LongPtr", VT_I8},
+    {L"Double", VT_R8},    {L"String", VT_BSTR}, {L"Object", VT_DISPATCH}, {L"Variant", VT_VARIANT},
 };
 
 /// The functions that may also be written with a "$" after the name.

@@ -150,13 +150,13 @@ protected:
         for (const Case& test : cases)
         {
             SCOPED_TRACE(testing::Message() << "case " << &test - cases.data());
-            const Outcome outcome = test.moLog.empty() ? moRunCleanly(test.moSource, test.moVariables)
-                                                       : moRun(test.moSource, test.moVariables);
+            const Outcome outcome = moRun(test.moSource, test.moVariables);
             std::vector<testing::Matcher<std::pair<const std::wstring, Record>>> outputs;
             for (const auto& [name, entries] : test.moOutputs)
                 outputs.push_back(Pair(name, goHolds(entries)));
             EXPECT_THAT(outcome.moOutputs, testing::ElementsAreArray(outputs));
             EXPECT_EQ(outcome.moLog, test.moLog.empty() ? L"" : test.moLog + L"\n");
+            EXPECT_FALSE(outcome.mbLeftOpen);
         }
     }
 };
@@ -337,10 +337,11 @@ TEST_F(ConvertMacro, CardValuesNameOutputsButCannotLeadOutOfTheirFolder)
         return more;
     };
     const auto skipped = [](const std::wstring& output) {
-        return L"The output '" + output +
-               L"' was skipped, because a card value, configuration name or sheet name puts '..' into its path.";
+        return L"The output '" + output + L"' was skipped, because a name or a card value puts '..' into its path.";
     };
     moVault.mlDefineVariable(L"Blank");
+    moStore(LR"(Parts\...vxtprt)", "Vextor part\n");
+    moStore(LR"(Parts\Revised.vxtprt)", "Vextor part\n").moVersion().moRevision = L"..";
     const std::wstring source = LR"(Parts\Pipe.vxtprt)";
     mvExpect({
         {source,
@@ -357,7 +358,19 @@ TEST_F(ConvertMacro, CardValuesNameOutputsButCannotLeadOutOfTheirFolder)
          pipe(LR"(<Path>\<Configuration>\x)", {{L"OutputConfs", kAll}}),
          {{LR"(Parts\Default\x.pdf)", {}}},
          skipped(LR"(Parts\..\x.pdf)")},
+        {LR"(Parts\...vxtprt)", pipe(LR"(<Path>\<Filename>\x)"), {}, skipped(LR"(Parts\..\x.pdf)")},
+        {LR"(Parts\Revised.vxtprt)", pipe(LR"(<Path>\<Revision>\x)"), {}, skipped(LR"(Parts\..\x.pdf)")},
     });
+}
+
+// Each of these characters becomes a call in the macro, and a few of them fill one of a statement's 25 lines.
+TEST_F(ConvertMacro, BothOutputsMayHaveLongNamesInAnotherScript)
+{
+    const std::wstring folder(60, L'\u56F3');
+    const std::wstring first = folder + L'\\' + folder, second = first + L'2';
+    mvExpect({{kPart,
+               {{L"OutputPath", LR"(<Path>\)" + first}, {L"OutputPath2", LR"(<Path>\)" + second}},
+               {{first + L".pdf", {}}, {second + L".pdf", {}}}}});
 }
 
 TEST_F(ConvertMacro, AVirtualComponentIsConvertedButReplacesNothing)

@@ -37,6 +37,7 @@ protected:
         const Outcome outcome = moRun(source, variables, confOrSheet);
         EXPECT_EQ(outcome.moLog, entry + L"\n");
         EXPECT_THAT(outcome.moJobs, IsEmpty()) << entry;
+        EXPECT_EQ(outcome.mbLeftOpen, entry.starts_with(L"Error while printing")) << entry;
     }
 };
 } // namespace
