@@ -4,7 +4,6 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/Variant.h"
 #include "platform/win/ScopeGuard.h"
-#include "standin/host/PageDefaults.h"
 
 #include <algorithm>
 
@@ -13,7 +12,6 @@ namespace standin
 namespace
 {
 constexpr long kHostMajorVersion = 34;
-constexpr long kPdfFormat = 5;
 
 class HookList final : public ComObject<IZvrHookCallback>
 {
@@ -25,36 +23,18 @@ public:
 
     std::vector<long> moTypes;
 };
+} // namespace
 
-Task goNewTask(TaskKind kind)
-{
-    Task task;
-    task.moName = goTaskName(kind);
-    task.mvSet(L"__type", static_cast<long>(kind));
-    if (kind == TaskKind::Convert)
-        task.mvSet(L"FileFormat", kPdfFormat);
-    if (kind == TaskKind::Print)
-        task.mvSet(L"__printer_prname", L"Office Laser");
-    return task;
-}
-
-using UniqueWindow = Unique<HWND, &DestroyWindow>;
-
-UniqueWindow goCreateHiddenDialog()
-{
-    UniqueWindow window(CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
-    if (!window)
-        gvThrowComError(glLastError());
-    return window;
-}
-
-/// False when the add-in has cancelled; a failure is raised.
 bool gbIsAccepted(const Reply& reply)
 {
-    glCheck(glExcuseMissingPages(reply.mlResult));
+    glCheck(reply.mlResult);
     return !reply.mbCancel;
 }
-} // namespace
+
+std::wstring goDescribeRefusal(const std::wstring& pageTitle)
+{
+    return L"The page \"" + pageTitle + L"\" refused the setup.";
+}
 
 std::wstring goTaskName(TaskKind kind)
 {
@@ -71,8 +51,9 @@ ComPtr<IZvrAddIn5> goCreateRegisteredAddIn()
 }
 
 Host::Host(Vault& vault, IZvrAddIn5* addIn, TaskKind kind)
-    : moConfiguration(goNewTask(kind)), moVault(vault), mlKind(kind), moAddIn(addIn)
+    : moVault(vault), mlKind(kind), moAddIn(addIn)
 {
+    moConfiguration.moName = goTaskName(kind);
     mvDescribeAddIn();
 }
 
@@ -95,29 +76,6 @@ void Host::mvDescribeAddIn()
     moHooks = hooks->moTypes;
 }
 
-void Host::mvSetUp()
-{
-    const UniqueWindow dialog = goCreateHiddenDialog();
-    gbIsAccepted(moOpenSetup(dialog.get()));
-    const Reply reply = moPressSetupButton(kOkButton);
-    if (!gbIsAccepted(reply))
-        gvThrowComError(E_ABORT, L"The page \"" + reply.moText + L"\" refused the setup.");
-    gvSupplyPageDefaults(moConfiguration, mlKind, moAddIn);
-}
-
-bool Host::mbLaunch(Selection& selection)
-{
-    moInstance = moConfiguration.moNewInstance();
-    // The print dialog is the add-in's own, and would wait for an answer.
-    if (mlKind == TaskKind::Print)
-        moInstance.mvSet(L"__printer_showprintdlg", false);
-
-    const UniqueWindow dialog = goCreateHiddenDialog();
-    const Reply opened = moSend(ZvrCmd_TaskLaunch, dialog.get(), {}, &selection);
-    // Without a page the host has no dialog to show, and so no button to report.
-    return gbIsAccepted(opened) && (!opened.mhPage || gbIsAccepted(moPressLaunchButton(kOkButton)));
-}
-
 Reply Host::moOpenSetup(HWND parent)
 {
     return moSend(ZvrCmd_TaskSetup, parent, {});
@@ -126,7 +84,9 @@ Reply Host::moOpenSetup(HWND parent)
 Reply Host::moPressSetupButton(std::wstring_view button)
 {
     const Reply reply = moSend(ZvrCmd_SetupButton, nullptr, button);
-    if (!reply.mbCancel)
+    if (button == kOkButton)
+        moRefusingPage = reply.mbCancel ? reply.moText : L"";
+    if (button != kOkButton || (SUCCEEDED(reply.mlResult) && !reply.mbCancel))
         moConfiguration.moPages.clear();
     return reply;
 }

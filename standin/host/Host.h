@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/host/Attendant.h"
 #include "standin/vault/Command.h"
 #include "standin/vault/Objects.h"
 
@@ -24,7 +25,13 @@ struct Reply
     HWND mhPage = nullptr; ///< the page that it handed over at a launch or for the details
 };
 
+/// False when the add-in has cancelled or refused; its failure is raised.
+bool gbIsAccepted(const Reply& reply);
+
+std::wstring goDescribeRefusal(const std::wstring& pageTitle);
+
 inline constexpr wchar_t kOkButton[] = L"OK";
+inline constexpr wchar_t kCancelButton[] = L"Cancel";
 
 /// The add-in as a host gets it: from its registered DLL.
 ComPtr<IZvrAddIn5> goCreateRegisteredAddIn();
@@ -33,8 +40,7 @@ ComPtr<IZvrAddIn5> goCreateRegisteredAddIn();
 class Host
 {
 public:
-    /// Has the add-in describe itself. The task begins with its kind, and with the one choice for which the pages have
-    /// no useful default: a convert task's format (PDF) and a print task's printer.
+    /// Has the add-in describe itself. The task is new: it becomes one of that kind when it is first set up.
     Host(Vault& vault, IZvrAddIn5* addIn, TaskKind kind);
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -43,12 +49,20 @@ public:
     Task moConfiguration;
     Task moInstance; ///< made from the configuration by each launch
 
-    // ---- With nobody at the screen: the host's dialogs stay hidden and are confirmed. ----
+    // ---- With a person at the screen. A dialog that cannot be opened is raised; false means cancelled. ----
 
-    /// Raises when the add-in fails or a page refuses.
+    /// A new task is first given its kind, as an administrator would do it, and the one choice for which its pages have
+    /// no useful default: PDF as the format, or a printer. A change of kind opens the setup again.
+    bool mbShowSetup();
+    bool mbShowLaunch(Selection& selection);
+    void mvShowDetails();
+
+    // ---- With nobody there: the same dialogs, and the add-in's own, are confirmed unseen. ----
+
+    MessageListener moOnMessage; ///< hears the message boxes, which are dismissed
+
+    /// Raises unless the setup is accepted.
     void mvSetUp();
-
-    /// False when the add-in cancels the launch; raises when it fails.
     bool mbLaunch(Selection& selection);
 
     // ---- The commands one by one. A dialog's pages are children of `parent`. ----
@@ -65,11 +79,13 @@ public:
 
 private:
     void mvDescribeAddIn();
+    void mvChooseKind();
     Reply moSend(e_commandType type, HWND parent, std::wstring_view text, Selection* selection = nullptr);
 
     Vault& moVault;
     TaskKind mlKind;
     ComPtr<IZvrAddIn5> moAddIn;
     std::vector<long> moHooks; // the types of command that the add-in asked for
+    std::wstring moRefusingPage; // of the latest "OK" of a setup
 };
 } // namespace standin

@@ -66,15 +66,18 @@ void gvApplyOption(Request& request, const std::wstring& option, const std::wstr
 
 Request goParseRequest(const std::vector<std::wstring>& arguments)
 {
-    if (arguments.empty() || arguments.size() % 2 != 0)
+    const bool attended = arguments.size() > 2 && arguments[2] == L"--ui";
+    const size_t firstOption = attended ? 3 : 2;
+    if (arguments.size() < firstOption || (arguments.size() - firstOption) % 2 != 0)
         gvThrowComError(E_INVALIDARG, L"Expected a kind of task, a vault, and options with one value each.");
 
     Request request;
     request.mlKind = glParseKind(arguments[0]);
     request.moVaultFolder = arguments[1];
-    for (size_t index = 2; index < arguments.size(); index += 2)
+    request.mbAttended = attended;
+    for (size_t index = firstOption; index < arguments.size(); index += 2)
         gvApplyOption(request, arguments[index], arguments[index + 1]);
-    if (request.moPaths.empty())
+    if (request.moPaths.empty() && !attended)
         request.moPaths = {L"."};
     return request;
 }

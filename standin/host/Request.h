@@ -6,12 +6,14 @@ namespace standin
 {
 /// One run, as the host program's arguments describe it:
 ///
-///     convert|print|script VAULT [--select PATH | --set NAME=VALUE | --script FILE | --keep-macro FILE]...
+///     convert|print|script VAULT [--ui] [--select PATH | --set NAME=VALUE | --script FILE | --keep-macro FILE]...
 struct Request
 {
     TaskKind mlKind = TaskKind::Convert;
     std::wstring moVaultFolder;
-    std::vector<std::wstring> moPaths; ///< relative to the vault; its root when none was named
+    bool mbAttended = false; ///< a person sees the dialogs
+    /// Relative to the vault. When none was named, a person is asked; with nobody there, it is the vault's root.
+    std::vector<std::wstring> moPaths;
     NameMap<_variant_t> moVariables;   ///< the macro among them
     std::wstring moMacroCopyPath;
 };

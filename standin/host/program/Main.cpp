@@ -2,10 +2,12 @@
 
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
+#include "platform/ui/Window.h"
 #include "platform/win/Files.h"
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "standin/document/Record.h"
+#include "standin/host/Browsers.h"
 #include "standin/host/Request.h"
 #include "standin/host/program/Report.h"
 
@@ -15,6 +17,8 @@ using namespace standin;
 
 namespace
 {
+constexpr wchar_t kLaunchCancelled[] = L"The launch was cancelled.";
+
 /// Has the add-in copy each macro to that file; an empty path ends the copying.
 void gvKeepMacros(const std::wstring& path)
 {
@@ -58,6 +62,42 @@ StatusReport goRunAndReport(Host& host, Vault& vault, Selection& selection)
     return goOutcome(host.moInstance, reply);
 }
 
+void gvSetVariables(Task& task, const Request& request)
+{
+    for (const auto& [name, value] : request.moVariables)
+        task.moVariables[name] = value;
+}
+
+StatusReport goCarryOutUnattended(const Request& request, Host& host, Vault& vault, Selection& selection)
+{
+    host.moOnMessage = [](const std::wstring& text) { gvPrintLine(L"Message: " + text); };
+    host.mvSetUp();
+    gvSetVariables(host.moConfiguration, request);
+    if (!host.mbLaunch(selection))
+        return goFailure(E_ABORT, kLaunchCancelled);
+
+    // The launch has written what its dialogs showed, and that was nobody's choice.
+    gvSetVariables(host.moInstance, request);
+    return goRunAndReport(host, vault, selection);
+}
+
+StatusReport goCarryOutAttended(const Request& request, Host& host, Vault& vault, Selection& selection)
+{
+    if (FAILED(glGuard([] { Window().mvCreateWindow(L"Static", WS_POPUP, {}, nullptr); })))
+        return goFailure(E_FAIL, L"No window can be opened on this display.");
+
+    gvShowBrowsersFor(vault);
+    if (!host.mbShowSetup())
+        return goFailure(E_ABORT, L"The setup was cancelled.");
+    gvSetVariables(host.moConfiguration, request);
+    if (!host.mbShowLaunch(selection))
+        return goFailure(E_ABORT, kLaunchCancelled);
+
+    StatusReport outcome = goRunAndReport(host, vault, selection);
+    host.mvShowDetails();
+    return outcome;
+}
+
 StatusReport goCarryOut(const Request& request)
 {
     gvKeepMacros(request.moMacroCopyPath);
@@ -66,12 +106,8 @@ StatusReport goCarryOut(const Request& request)
     Vault vault(request.moVaultFolder);
     Selection selection(vault, request.moPaths);
     Host host(vault, goCreateRegisteredAddIn(), request.mlKind);
-    host.mvSetUp();
-    for (const auto& [name, value] : request.moVariables)
-        host.moConfiguration.moVariables[name] = value;
-    if (!host.mbLaunch(selection))
-        return goFailure(E_ABORT, L"The add-in cancelled the launch.");
-    return goRunAndReport(host, vault, selection);
+    return request.mbAttended ? goCarryOutAttended(request, host, vault, selection)
+                              : goCarryOutUnattended(request, host, vault, selection);
 }
 
 StatusReport goCarryOutSafely(const std::vector<std::wstring>& arguments)
