@@ -49,6 +49,10 @@ CVXTaskAddIn::~CVXTaskAddIn()
 void CVXTaskAddIn::mvDestroyPages()
 {
     moScriptPage.reset();
+    moPrinterPage.reset();
+    moPaperSizePage.reset();
+    moMarginsPage.reset();
+    moFilesPage.reset();
     moDetailsPage.reset();
     moMenuCommandPage.reset();
 }

@@ -14,7 +14,11 @@
 #include <string>
 
 class CFileDetailsPageDlg;
+class CFilesDlg;
+class CMarginsDlg;
 class CMenuCommandDlg;
+class CPaperSizeDlg;
+class CPrinterDlg;
 class CScriptPageDlg;
 struct TaskRun;
 
@@ -58,7 +62,10 @@ private:
     // SetupCommands.cpp
     HRESULT mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnSetupButton(IZvrVault5* vault, ZvrCmd& command);
+    SAFEARRAY* moCreatePrintPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration);
     SAFEARRAY* moCreateScriptPage(HWND parent, IZvrTaskConfig* configuration);
+    HRESULT mlSaveKindPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
+    HRESULT mlSavePrintPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
     HRESULT mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const;
 
     // InstanceCommands.cpp
@@ -77,5 +84,9 @@ private:
     e_taskKind mlSetupKind = kUnknownTask; ///< What the setup pages were made for, whatever command came since.
     std::unique_ptr<CScriptPageDlg> moScriptPage;
     std::unique_ptr<CFileDetailsPageDlg> moDetailsPage;
+    std::unique_ptr<CPrinterDlg> moPrinterPage;
+    std::unique_ptr<CPaperSizeDlg> moPaperSizePage;
+    std::unique_ptr<CMarginsDlg> moMarginsPage;
+    std::unique_ptr<CFilesDlg> moFilesPage;
     std::unique_ptr<CMenuCommandDlg> moMenuCommandPage;
 };

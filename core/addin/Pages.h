@@ -1,20 +1,33 @@
 #pragma once
 
-// The pages that the add-in hands to its host, and the titles under which the host knows those of the setup.
+// The pages that the add-in hands to its host.
 
 #include "core/task/Translation.h"
 #include "ui/common/FileDetailsPageDlg.h"
 #include "ui/common/MenuCommandDlg.h"
 #include "ui/common/ScriptPageDlg.h"
+#include "ui/print/FilesDlg.h"
+#include "ui/print/MarginsDlg.h"
+#include "ui/print/PaperSizeDlg.h"
+#include "ui/print/PrinterDlg.h"
 
-inline std::wstring goGetTitle(const CMenuCommandDlg&)
-{
-    return goTranslate({129, L"Menu Command"});
-}
+/// The title under which the host knows a page of the setup.
+template <class Page>
+extern const TranslatedText kTitleOf;
 
-inline std::wstring goGetTitle(const CScriptPageDlg&)
+// clang-format off
+template <> inline constexpr TranslatedText kTitleOf<CMenuCommandDlg>{129, L"Menu Command"};
+template <> inline constexpr TranslatedText kTitleOf<CScriptPageDlg>{2, L"Script"};
+template <> inline constexpr TranslatedText kTitleOf<CPrinterDlg>{13, L"Printer"};
+template <> inline constexpr TranslatedText kTitleOf<CPaperSizeDlg>{14, L"Paper Size, Scale and Orientation"};
+template <> inline constexpr TranslatedText kTitleOf<CMarginsDlg>{15, L"Margins"};
+template <> inline constexpr TranslatedText kTitleOf<CFilesDlg>{16, L"Files"};
+// clang-format on
+
+template <class Page>
+std::wstring goGetTitle(const Page&)
 {
-    return goTranslate({2, L"Script"});
+    return goTranslate(kTitleOf<Page>);
 }
 
 /// Whether a button's command confirms the host's dialog.

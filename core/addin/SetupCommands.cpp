@@ -66,7 +66,7 @@ void gvRefuseSetup(ZvrCmd& command, const std::wstring& title)
 }
 } // namespace
 
-HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5*, ZvrCmd& command)
+HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command)
 {
     const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
     HWND parent = ghFromHostWindow(command.mlParentWindow);
@@ -78,11 +78,26 @@ HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5*, ZvrCmd& command)
     glCheck(configuration->mlSetTaskFlags(kTaskFlags));
     glCheck(mlReadTaskKind(configuration, false));
     mlSetupKind = mlTaskKind;
-    if (mlSetupKind == kConvertTask || mlSetupKind == kPrintTask)
+    if (mlSetupKind == kConvertTask)
         return E_NOTIMPL;
 
     moMenuCommandPage = goCreatePage<CMenuCommandDlg>(parent, configuration, mlSetupKind);
-    return configuration->mlSetSetupPages(moCreateScriptPage(parent, configuration));
+    switch (mlSetupKind)
+    {
+    case kPrintTask:
+        return configuration->mlSetSetupPages(moCreatePrintPages(parent, vault, configuration));
+    default:
+        return configuration->mlSetSetupPages(moCreateScriptPage(parent, configuration));
+    }
+}
+
+SAFEARRAY* CVXTaskAddIn::moCreatePrintPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration)
+{
+    moPrinterPage = goCreatePage<CPrinterDlg>(parent, configuration);
+    moPaperSizePage = goCreatePage<CPaperSizeDlg>(parent, configuration);
+    moMarginsPage = goCreatePage<CMarginsDlg>(parent, configuration);
+    moFilesPage = goCreatePage<CFilesDlg>(parent, configuration, vault, configuration);
+    return goDescribePages(this, *moMenuCommandPage, *moPrinterPage, *moPaperSizePage, *moMarginsPage, *moFilesPage);
 }
 
 SAFEARRAY* CVXTaskAddIn::moCreateScriptPage(HWND parent, IZvrTaskConfig* configuration)
@@ -108,8 +123,7 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
         return FAILED(result) ? result : S_OK;
     }
 
-    // Only the slots of the setup's own kind are filled.
-    const bool saved = glSavePages(configuration, refusingTitle, moScriptPage) == S_OK;
+    const bool saved = mlSaveKindPages(configuration, refusingTitle) == S_OK;
     if (!saved)
         gvRefuseSetup(command, refusingTitle);
 
@@ -118,6 +132,27 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
     if (FAILED(result) && saved && moMenuCommandPage)
         gvRefuseSetup(command, goGetTitle(*moMenuCommandPage));
     return result;
+}
+
+HRESULT CVXTaskAddIn::mlSaveKindPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle)
+{
+    switch (mlSetupKind)
+    {
+    case kPrintTask:
+        return mlSavePrintPages(configuration, refusingTitle);
+    default:
+        return glSavePages(configuration, refusingTitle, moScriptPage);
+    }
+}
+
+// None of them is saved while one holds invalid input.
+HRESULT CVXTaskAddIn::mlSavePrintPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle)
+{
+    const HRESULT valid = glForEachPage([](Dialog& page) { return page.mbReadInput() ? S_OK : S_FALSE; }, refusingTitle,
+                                        moPrinterPage, moPaperSizePage, moMarginsPage, moFilesPage);
+    if (valid != S_OK)
+        return valid;
+    return glSavePages(configuration, refusingTitle, moPrinterPage, moPaperSizePage, moMarginsPage, moFilesPage);
 }
 
 HRESULT CVXTaskAddIn::mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const

@@ -9,6 +9,8 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
+
 namespace standin
 {
 namespace

@@ -6,6 +6,7 @@
 #include "standin/host/PageDefaults.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace standin
 {
