@@ -141,7 +141,7 @@ std::vector<CPrinterDlg::Variable> CPrinterDlg::moGetVariables() const
         {kPrinterListVariable, moPromptList},
     };
     for (const RefPtr<PaperSizeRow>& row : moRows)
-        variables.emplace_back(moGetPaperSizeVariable(row->moPaper.mlId), row->moPrinterName);
+        variables.push_back({moGetPaperSizeVariable(row->moPaper.mlId), row->moPrinterName});
     return variables;
 }
 

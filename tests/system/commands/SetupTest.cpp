@@ -1,0 +1,228 @@
+// The setup of a task, and its closing button, on the registered DLL.
+
+#include "core/util/SettingsLight.h"
+#include "res/CommonDialogs.h"
+#include "res/PrintDialogs.h"
+#include "tests/support/host/HostTest.h"
+
+using namespace standin;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace
+{
+constexpr TaskKind kKinds[] = {TaskKind::Script, TaskKind::Print};
+constexpr char kWrite[] = "IZvrTaskConfig::mlSetVariable";
+constexpr wchar_t kPaperPage[] = L"Paper Size, Scale and Orientation";
+
+class Setup : public HostTest
+{
+protected:
+    /// Opens the setup of a task of that kind on a window of the test's own.
+    void mvOpen(TaskKind kind)
+    {
+        mvNewTask(kind);
+        moConfiguration().mvSet(L"__type", static_cast<long>(kind));
+        ASSERT_EQ(moHost->moOpenSetup(moParent.mhHandle()).mlResult, S_OK);
+    }
+
+    Texts moTitles()
+    {
+        Texts titles;
+        for (const SetupPage& page : moConfiguration().moPages)
+            titles.push_back(page.moTitle);
+        return titles;
+    }
+
+    /// The title of the page that refuses, or "accepted".
+    std::wstring moPressOk()
+    {
+        const Reply reply = moHost->moPressSetupButton(kOkButton);
+        return reply.mbCancel ? reply.moText : reply.mlResult == S_OK ? L"accepted" : L"failed";
+    }
+
+    PrivateRegistry moRegistry;
+    ParentWindow moParent;
+};
+} // namespace
+
+TEST_F(Setup, EachKindHasItsPagesAndItsMenuCommand)
+{
+    const std::tuple<long, Texts, std::vector<MenuCommand>> cases[] = {
+        {2,
+         {L"Menu Command", L"Printer", kPaperPage, L"Margins", L"Files"},
+         {{2, L"Print Files", 16385, L"Prints selected documents with Vextor"}}},
+        {3, {L"Menu Command", L"Script"}, {}},
+        {7, {L"Menu Command", L"Script"}, {}},
+    };
+    for (const auto& [kind, titles, menu] : cases)
+    {
+        SCOPED_TRACE(kind);
+        mvOpen(static_cast<TaskKind>(kind));
+        EXPECT_EQ(moTitles(), titles);
+        EXPECT_EQ(moConfiguration().mlFlags, 23);
+
+        for (const wchar_t* button : {L"Cancel", L"ok", L""})
+            EXPECT_EQ(moHost->moPressSetupButton(button).mlResult, S_OK);
+        EXPECT_EQ(moConfiguration().moVariables.size(), 1U);
+
+        EXPECT_EQ(moPressOk(), L"accepted");
+        EXPECT_GT(moConfiguration().moVariables.size(), 2U);
+        EXPECT_EQ(moConfiguration().moMenuCommands, menu);
+    }
+}
+
+TEST_F(Setup, AnotherKindOnTheScriptPageBringsItsMacroAndThenItsPages)
+{
+    mvNewTask(TaskKind::Script);
+    moPopUps.mvExpectDialog([&](const Control& window) {
+        gvOpenPage(window, L"Script");
+        moPopUps.mvExpectAnyMessage();
+        gvSelect(window, IDC_SCRIPT_KIND, L"Printing");
+        gvClick(window, IDOK);
+    });
+    EXPECT_FALSE(mbSetUp([&](const Control& window) {
+        EXPECT_THAT(moTitles(), testing::Contains(L"Printer"));
+        gvClick(window, IDCANCEL);
+    }));
+    EXPECT_THAT(goToText(moConfiguration().moGet(L"__script")), HasSubstr(L"[__printer_prname]"));
+}
+
+TEST_F(Setup, InvalidInputKeepsTheWindowOpenOnItsPageUntilItIsCorrected)
+{
+    const std::tuple<const wchar_t*, int, const wchar_t*, const wchar_t*, size_t> cases[] = {
+        {L"Menu Command", IDC_MENU_TEXT, L" ", L"Please enter menu command.", 0},
+        {kPaperPage, IDC_PAPER_SCALE, L"", L"Please enter an integer.", 1},
+        {L"Margins", IDC_MARGIN_TOP, L"wide", L"Please enter a number.", 1},
+    };
+    mvNewTask(TaskKind::Print);
+    EXPECT_TRUE(mbSetUp([&](const Control& window) {
+        gvSetCheck(window, IDC_MENU_DISPLAY, true);
+        gvOpenPage(window, kPaperPage);
+        gvClick(window, IDC_PAPER_SCALE_BY_PERCENT);
+        gvOpenPage(window, L"Margins");
+        gvClick(window, IDC_MARGINS_CUSTOM);
+
+        for (const auto& [page, field, input, message, menuCommands] : cases)
+        {
+            gvOpenPage(window, page);
+            gvType(window, field, input);
+            gvOpenPage(window, L"Files");
+            moPopUps.mvExpectMessage(message);
+            gvClick(window, IDOK);
+
+            EXPECT_EQ(goShownPage(moConfiguration()), page);
+            EXPECT_FALSE(moConfiguration().moVariables.contains(L"__printer_prseltype"));
+            EXPECT_EQ(moConfiguration().moMenuCommands.size(), menuCommands);
+            gvType(window, field, L"12");
+        }
+        gvClick(window, IDOK);
+    }));
+    EXPECT_EQ(goToText(moConfiguration().moGet(L"__printer_margintop")), L"12");
+}
+
+TEST_F(Setup, APageThatCannotBeSavedRefuses)
+{
+    const std::tuple<TaskKind, const char*, const wchar_t*, const wchar_t*> cases[] = {
+        {TaskKind::Script, kWrite, L"__menucmd_display", L"Menu Command"},
+        {TaskKind::Script, "IZvrTaskConfig::mlSetMenuCommands", L"", L"Menu Command"},
+        {TaskKind::Script, kWrite, L"__type", L"Script"},
+        {TaskKind::Print, kWrite, L"__printer_papsize_DEF", L"Printer"},
+        {TaskKind::Print, kWrite, L"__printer_scalefit", kPaperPage},
+        {TaskKind::Print, kWrite, L"__printer_footerright", L"Margins"},
+        {TaskKind::Print, kWrite, L"ErrorLogPath", L"Files"},
+    };
+    for (const auto& [kind, call, variable, page] : cases)
+    {
+        mvOpen(kind);
+        moVault.moCalls.mvFail(call, E_ZVR_PERMISSION_DENIED, variable);
+        EXPECT_EQ(moPressOk(), page);
+        moVault.moCalls.mvReset();
+        EXPECT_EQ(moPressOk(), L"accepted");
+    }
+}
+
+TEST_F(Setup, IsSavedAsItsOwnKindAfterTheLaunchAndTheDetailsOfOtherTasks)
+{
+    Selection selection = moSelect({L"Bracket.vxtprt"});
+    for (const TaskKind kind : kKinds)
+    {
+        mvOpen(kind);
+        Control(GetDlgItem(moConfiguration().moPages[0].mhWindow, IDC_MENU_DISPLAY)).mvCheck(true);
+        const Task setUp = moConfiguration();
+
+        for (const long otherKind : {1L, 3L})
+        {
+            moConfiguration().mvSet(L"__type", otherKind);
+            EXPECT_EQ(moHost->moOpenLaunch(moParent.mhHandle(), selection).mlResult, S_OK);
+        }
+        moInstance().mvSet(L"__type", kind == TaskKind::Print ? 1 : 2);
+        EXPECT_EQ(moHost->moOpenDetails(moParent.mhHandle()).mlResult, S_OK);
+
+        moConfiguration().moVariables = setUp.moVariables;
+        for (const SetupPage& page : setUp.moPages)
+            EXPECT_TRUE(IsWindow(page.mhWindow)) << page.moTitle;
+        EXPECT_EQ(moPressOk(), L"accepted");
+        EXPECT_TRUE(moConfiguration().moVariables.contains(kind == TaskKind::Script ? L"__script" : L"ErrorLogPath"));
+        EXPECT_THAT(moConfiguration().moMenuCommands,
+                    ElementsAre(testing::Field(&MenuCommand::mlCommandId, static_cast<long>(kind))));
+    }
+}
+
+TEST_F(Setup, PagesEndWithTheNextSetupWithTheAddInOrWithTheHostsWindow)
+{
+    for (const TaskKind kind : kKinds)
+    {
+        mvOpen(kind);
+        const size_t pageCount = moTitles().size();
+        moHost->moOpenSetup(moParent.mhHandle());
+        EXPECT_EQ(goChildren(moParent).size(), pageCount);
+
+        // What can no longer be read is not saved as blanks.
+        ParentWindow shortLived;
+        moHost->moOpenSetup(shortLived.mhHandle());
+        shortLived.mvDestroy();
+        EXPECT_EQ(moPressOk(), L"Menu Command");
+        EXPECT_EQ(moConfiguration().moVariables.size(), 1U);
+
+        moHost->moOpenSetup(moParent.mhHandle());
+        moHost.reset();
+        EXPECT_THAT(goChildren(moParent), IsEmpty());
+    }
+}
+
+TEST_F(Setup, AFailureIsReturnedAndLeavesNoPageToSaveOverTheTask)
+{
+    mvOpen(TaskKind::Script);
+    EXPECT_EQ(moHost->moOpenSetup(nullptr).mlResult, E_INVALIDARG);
+    for (const char* call :
+         {"IZvrTaskConfig::mlSetSetupPages", "IZvrTaskConfig::mlGetVariable", "IZvrTaskConfig::mlSetTaskFlags"})
+    {
+        moVault.moCalls.mvFail(call, E_ZVR_PERMISSION_DENIED);
+        EXPECT_EQ(moHost->moOpenSetup(moParent.mhHandle()).mlResult, E_ZVR_PERMISSION_DENIED) << call;
+        moVault.moCalls.mvReset();
+    }
+    moPressOk();
+    EXPECT_EQ(moConfiguration().moVariables.size(), 1U);
+
+    moConfiguration().mvSet(L"__type", 2);
+    moConfiguration().mvSet(L"__printer_headertype", L"no number");
+    EXPECT_EQ(moHost->moOpenSetup(moParent.mhHandle()).mlResult, DISP_E_TYPEMISMATCH);
+    moPressOk();
+    EXPECT_FALSE(moConfiguration().moVariables.contains(L"__printer_margintop"));
+}
+
+TEST_F(Setup, EveryDialogWorksWithoutTheIconLibrary)
+{
+    gvSetRegistryText(HKEY_LOCAL_MACHINE, kProductKey, L"Location", moFolder.moPath());
+    for (const TaskKind kind : kKinds)
+    {
+        Selection selection = moSelect({L"Bracket.vxtdrw"});
+        mvNewTask(kind);
+        moHost->mvSetUp();
+        EXPECT_TRUE(moHost->mbLaunch(selection));
+        EXPECT_EQ(moShowDetails().second.size(), 1U);
+    }
+    EXPECT_FALSE(GetModuleHandleW(L"Pictavo.dll"));
+}
