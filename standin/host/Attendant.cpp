@@ -2,6 +2,7 @@
 
 #include "platform/com/ComError.h"
 #include "platform/ui/Control.h"
+#include "standin/machine/MessageBoxes.h"
 
 #include <utility>
 
@@ -9,15 +10,8 @@ namespace standin
 {
 namespace
 {
-constexpr int kMessageTextId = 0xFFFF;
-
 // A hook procedure is given no context.
 thread_local Attendant* goOnDuty = nullptr;
-
-bool gbIsMessageBox(HWND dialog)
-{
-    return reinterpret_cast<HMODULE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)) == GetModuleHandleW(L"user32.dll");
-}
 } // namespace
 
 Attendant::Attendant(MessageListener listener) : moListener(std::move(listener)), moOuter(std::exchange(goOnDuty, this))
@@ -43,9 +37,11 @@ void Attendant::mvAnswer(HWND dialog) const
 {
     if (gbIsMessageBox(dialog))
     {
-        EndDialog(dialog, IDCANCEL);
+        const std::wstring text = Control(GetDlgItem(dialog, kMessageTextId)).moGetText();
+        // One that was only ended would still flash up.
+        DestroyWindow(dialog);
         if (moListener)
-            moListener(Control(GetDlgItem(dialog, kMessageTextId)).moGetText());
+            moListener(text);
         return;
     }
 

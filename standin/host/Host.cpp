@@ -50,8 +50,7 @@ ComPtr<IZvrAddIn5> goCreateRegisteredAddIn()
     return addIn;
 }
 
-Host::Host(Vault& vault, IZvrAddIn5* addIn, TaskKind kind)
-    : moVault(vault), mlKind(kind), moAddIn(addIn)
+Host::Host(Vault& vault, IZvrAddIn5* addIn, TaskKind kind) : moVault(vault), mlKind(kind), moAddIn(addIn)
 {
     moConfiguration.moName = goTaskName(kind);
     mvDescribeAddIn();

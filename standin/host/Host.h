@@ -85,7 +85,7 @@ private:
     Vault& moVault;
     TaskKind mlKind;
     ComPtr<IZvrAddIn5> moAddIn;
-    std::vector<long> moHooks; // the types of command that the add-in asked for
+    std::vector<long> moHooks;   // the types of command that the add-in asked for
     std::wstring moRefusingPage; // of the latest "OK" of a setup
 };
 } // namespace standin

@@ -22,9 +22,12 @@ struct Anchor
 };
 
 constexpr Anchor kAnchors[] = {
-    {IDC_HOST_PAGE_LIST, {0, 0, 0, 1}}, {IDC_HOST_PAGE_AREA, {0, 0, 1, 1}},
-    {IDC_HOST_RULE, {0, 1, 1, 1}},      {IDC_HOST_NOTICE, {0, 1, 1, 1}},
-    {IDOK, {1, 1, 1, 1}},               {IDCANCEL, {1, 1, 1, 1}},
+    {IDC_HOST_PAGE_LIST, {0, 0, 0, 1}},
+    {IDC_HOST_PAGE_AREA, {0, 0, 1, 1}},
+    {IDC_HOST_RULE, {0, 1, 1, 1}},
+    {IDC_HOST_NOTICE, {0, 1, 1, 1}},
+    {IDOK, {1, 1, 1, 1}},
+    {IDCANCEL, {1, 1, 1, 1}},
 };
 } // namespace
 

@@ -14,7 +14,7 @@ struct Request
     bool mbAttended = false; ///< a person sees the dialogs
     /// Relative to the vault. When none was named, a person is asked; with nobody there, it is the vault's root.
     std::vector<std::wstring> moPaths;
-    NameMap<_variant_t> moVariables;   ///< the macro among them
+    NameMap<_variant_t> moVariables; ///< the macro among them
     std::wstring moMacroCopyPath;
 };
 

@@ -43,7 +43,8 @@ std::pair<std::wstring, Texts> HostTest::moShowDetails()
 void gvOpenPage(const Control& setupWindow, const std::wstring& title)
 {
     const Texts titles = goRowTexts(setupWindow, IDC_HOST_PAGE_LIST);
-    gvSelectRows(setupWindow, IDC_HOST_PAGE_LIST, {static_cast<int>(std::ranges::find(titles, title) - titles.begin())});
+    gvSelectRows(setupWindow, IDC_HOST_PAGE_LIST,
+                 {static_cast<int>(std::ranges::find(titles, title) - titles.begin())});
 }
 
 std::wstring goShownPage(const standin::Task& configuration)

@@ -2,6 +2,7 @@
 
 #include "platform/com/ComError.h"
 #include "platform/win/Text.h"
+#include "standin/machine/MessageBoxes.h"
 #include "tests/support/ui/Input.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,6 @@ auto goTakeFirst(Queue& queue)
     auto first = std::move(queue.front());
     queue.pop_front();
     return first;
-}
-
-bool gbIsMessageBox(const Control& dialog)
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(dialog.mhHandle(), DWLP_DLGPROC)), &module);
-    return module == GetModuleHandleW(L"user32.dll");
 }
 
 void gvCloseIfOpen(const Control& dialog)
@@ -130,7 +123,7 @@ LRESULT PopUps::mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     const Control dialog(reinterpret_cast<HWND>(wParam));
     try
     {
-        if (gbIsMessageBox(dialog))
+        if (gbIsMessageBox(dialog.mhHandle()))
             mvAnswerMessage(dialog);
         else
             mvUseDialog(dialog);
@@ -149,8 +142,7 @@ LRESULT PopUps::mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void PopUps::mvAnswerMessage(const Control& box)
 {
-    constexpr int kTextId = 0xFFFF;
-    const std::wstring text = goItem(box, kTextId).moGetText();
+    const std::wstring text = goItem(box, kMessageTextId).moGetText();
     moShownMessages.push_back({text, box.moGetText()});
     if (moExpectedMessages.empty())
     {
