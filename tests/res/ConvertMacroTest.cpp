@@ -1,5 +1,5 @@
 #include "core/task/OutputFormatTable.h"
-#include "tests/res/MacroFixture.h"
+#include "tests/support/macro/MacroFixture.h"
 #include "tests/support/Translations.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "tests/res/MacroFixture.h"
+#include "tests/support/macro/MacroFixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

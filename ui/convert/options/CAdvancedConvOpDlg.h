@@ -32,19 +32,19 @@ public:
     /// out of range only shows its message, over `owner`, and leaves the format's options as they are.
     void mvSaveWithoutUI(HWND owner);
 
-    /// Makes room for the option dialog in the size that it has now.
-    void mvFitToOptions();
-
 private:
     void mvInitControls() override;
     void mvOnCommand(int id, int code) override;
     void mvOnOK() override;
-    void mvCreateOptions();
+    LRESULT mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    /// Null for a format that has no option dialog.
+    std::unique_ptr<CConvOpDlg> moCreateConvOpDlg() const;
+    void mvEmbedOptions();
 
     long mlFormat;
     std::unique_ptr<CConvOpDlg> moOptions;
     ComPtr<IUnknown> moTask;
     ComPtr<IZvrVault5> moVault;
     std::wstring moFormatText;
-    SIZE moMargin{}; ///< what the window takes beyond the option dialog
 };

@@ -1,4 +1,4 @@
-#include "tests/res/MacroFixture.h"
+#include "tests/support/macro/MacroFixture.h"
 
 #include "core/task/MacroBuilder.h"
 #include "platform/win/Files.h"

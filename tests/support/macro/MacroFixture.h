@@ -14,6 +14,7 @@ struct Variable
     Variable(const wchar_t* name, double number) : moName(name), moValue(number) {}
     Variable(const wchar_t* name, const wchar_t* text) : moName(name), moValue(goTextVariant(text)) {}
     Variable(const wchar_t* name, const std::wstring& text) : Variable(name, text.c_str()) {}
+    Variable(const std::pair<const std::wstring, _variant_t>& stored) : moName(stored.first), moValue(stored.second) {}
 
     std::wstring moName;
     _variant_t moValue;
