@@ -1,6 +1,6 @@
 #include "core/task/OutputFormatTable.h"
-#include "tests/support/macro/MacroFixture.h"
 #include "tests/support/Translations.h"
+#include "tests/support/macro/MacroFixture.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -21,7 +21,9 @@ constexpr wchar_t kSheetMetalOptions[] = L"SheetMetalOptions";
 constexpr wchar_t kMapFilePath[] = L"MapFilePath";
 constexpr wchar_t kMergeDistance[] = L"Dxf_End_Point_Merging";
 
-constexpr ListItem kVersions[] = {{0, L"R12"}, {1, L"R13"}, {2, L"R14"}, {3, L"R2000-2002"}, {4, L"R2004-2006"}, {5, L"R2007-2009"}, {6, L"R2010"}, {7, L"R2013"}, {8, L"R2018"}};
+constexpr ListItem kVersions[] = {{0, L"R12"},        {1, L"R13"},        {2, L"R14"},
+                                  {3, L"R2000-2002"}, {4, L"R2004-2006"}, {5, L"R2007-2009"},
+                                  {6, L"R2010"},      {7, L"R2013"},      {8, L"R2018"}};
 constexpr ListItem kFonts[] = {{0, L"AutoCAD STANDARD only"}, {1, L"TrueType"}};
 constexpr ListItem kLineStyles[] = {{0, L"AutoCAD Standard Styles"}, {1, L"Vextor Custom Styles"}};
 
@@ -145,9 +147,9 @@ void CConvOpDWG_DXFDlg::mvInitControls()
 {
     gvAddVaultPathPattern(moMapFile);
     moMapFile.mvRegisterCallback(this);
-    for (const int id : {IDC_DXF_VERSION_LABEL, IDC_DXF_FONTS_LABEL, IDC_DXF_LINE_STYLES_LABEL, IDC_DXF_MAP_BOX,
-                         IDC_DXF_MERGING_BOX, IDC_DXF_MERGE, IDC_DXF_HIGH_QUALITY, IDC_DXF_SPLINES_BOX,
-                         IDC_DXF_AS_SPLINES, IDC_DXF_AS_POLYLINES})
+    for (const int id :
+         {IDC_DXF_VERSION_LABEL, IDC_DXF_FONTS_LABEL, IDC_DXF_LINE_STYLES_LABEL, IDC_DXF_MAP_BOX, IDC_DXF_MERGING_BOX,
+          IDC_DXF_MERGE, IDC_DXF_HIGH_QUALITY, IDC_DXF_SPLINES_BOX, IDC_DXF_AS_SPLINES, IDC_DXF_AS_POLYLINES})
         moItem(id).mvSetFont(moBoldFont.get());
     mvInitSection();
 }

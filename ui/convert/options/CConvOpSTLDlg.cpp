@@ -47,7 +47,8 @@ constexpr double kDeviationStep = 0.1;
 constexpr double kLowestAcceptedAngle = 0.49999943;
 constexpr double kHighestAcceptedAngle = 30.0000057;
 constexpr TranslatedText kAngleOutOfRange{
-    197, L"Please enter angle tolerance value greater than or equal to 0.49999943 and less than or equal to 30.0000057"};
+    197,
+    L"Please enter angle tolerance value greater than or equal to 0.49999943 and less than or equal to 30.0000057"};
 
 // The arrows move the angle over a grid of twelfths of a degree, counted down from 30.5 degrees.
 double gdStepAngle(double degrees, int steps)

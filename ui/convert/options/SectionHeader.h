@@ -9,7 +9,9 @@ class SectionHeader : public IconStatic
 {
 public:
     /// A click counts when it is on the icon or the title, except for their last `deadWidth` pixels.
-    SectionHeader(std::function<void()> onClick, int deadWidth) : moOnClick(std::move(onClick)), mlDeadWidth(deadWidth) {}
+    SectionHeader(std::function<void()> onClick, int deadWidth) : moOnClick(std::move(onClick)), mlDeadWidth(deadWidth)
+    {
+    }
 
 private:
     LRESULT mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

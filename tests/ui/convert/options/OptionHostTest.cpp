@@ -150,8 +150,8 @@ TEST_F(OptionHost, TitleAndHelpFollowTheFormat)
 TEST_F(OptionHost, PicturesOfTheDialogs)
 {
     const std::pair<e_outputFormat, std::wstring> dialogs[] = {
-        {kFormatAcis, L"acis"}, {kFormatPdf, L"pdf"},   {kFormatTif, L"tif"},   {kFormatOvisto, L"ovisto"},
-        {kFormatIges, L"iges"}, {kFormatStep, L"step"}, {kFormatStl, L"stl"},   {kFormatParasolid, L"parasolid"},
+        {kFormatAcis, L"acis"}, {kFormatPdf, L"pdf"},   {kFormatTif, L"tif"}, {kFormatOvisto, L"ovisto"},
+        {kFormatIges, L"iges"}, {kFormatStep, L"step"}, {kFormatStl, L"stl"}, {kFormatParasolid, L"parasolid"},
         {kFormatVrml, L"vrml"}, {kFormatDxf, L"dxf"}};
     for (const auto& entry : dialogs)
     {
