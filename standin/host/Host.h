@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/host/Attendant.h"
+#include "standin/host/tree/TreeComponent.h"
 #include "standin/vault/Command.h"
 #include "standin/vault/Objects.h"
 
@@ -84,6 +85,7 @@ private:
 
     Vault& moVault;
     TaskKind mlKind;
+    TreeComponent moTreeComponent;
     ComPtr<IZvrAddIn5> moAddIn;
     std::vector<long> moHooks;   // the types of command that the add-in asked for
     std::wstring moRefusingPage; // of the latest "OK" of a setup

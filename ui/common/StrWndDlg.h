@@ -15,6 +15,7 @@ protected:
     /// the default file for texts.
     virtual void mvInitControls() {}
 
+    const wchar_t* moGetLayoutName() const { return moLayoutName; }
     void mvFixCtrls(std::initializer_list<int> ids, int anchor);
 
     void mvOnInitDialog() override;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/com/ComPtr.h"
+#include "platform/sdk/Vault.h"
+#include "ui/common/StrWndDlg.h"
+
+/// The base of the print dialog and of its margins tab. Their data exchange works straight on the task instance and
+/// needs StrWnd, so mvInitControls comes first here and fills the controls itself.
+class CDllDlg : public CStrWndDlg
+{
+protected:
+    CDllDlg(int templateId, const wchar_t* layoutName, IZvrTaskInstance* instance)
+        : CStrWndDlg(templateId, layoutName), moInstance(instance)
+    {
+    }
+
+    void mvOnInitDialog() override;
+
+    /// Writes a variable. A failure is shown, and fails the exchange on the control.
+    void mvStore(DataExchange& exchange, int control, const wchar_t* name, long number) const;
+    void mvStore(DataExchange& exchange, int control, const wchar_t* name, const std::wstring& text) const;
+
+    /// 0 when the edit holds no integer.
+    long mlGetNumber(int id) const;
+
+    ComPtr<IZvrTaskInstance> moInstance;
+
+private:
+    void mvStoreValue(DataExchange& exchange, int control, const wchar_t* name, const VARIANT& value) const;
+};
