@@ -100,7 +100,8 @@ void PrintUIDlg::mvFillScale()
 void PrintUIDlg::mvFillOrientation()
 {
     const bool portrait = glReadInstanceInt(moInstance, kOrientationVariable, kPortrait) == kPortrait;
-    moItem(portrait ? IDC_PAPER_PORTRAIT : IDC_PAPER_LANDSCAPE).mvCheck(true);
+    moItem(IDC_PAPER_PORTRAIT).mvCheck(portrait);
+    moItem(IDC_PAPER_LANDSCAPE).mvCheck(!portrait);
 
     const bool canChange = mbAllows(kAllowOrientationChangeVariable);
     for (const int id : {IDC_PRINT_ORIENTATION_GROUP, IDC_PAPER_PORTRAIT, IDC_PAPER_LANDSCAPE})
@@ -112,7 +113,8 @@ void PrintUIDlg::mvFillReferenceVersion()
 {
     const bool asBuilt =
         glReadInstanceInt(moInstance, kReferenceVersionVariable, kAsBuiltReferences) == kAsBuiltReferences;
-    moItem(asBuilt ? IDC_PRINT_AS_BUILT : IDC_PRINT_LATEST).mvCheck(true);
+    moItem(IDC_PRINT_AS_BUILT).mvCheck(asBuilt);
+    moItem(IDC_PRINT_LATEST).mvCheck(!asBuilt);
 
     mbVersionPrompt = glReadInstanceInt(moInstance, kReferenceVersionVariable, kPromptForReferenceVersion) ==
                       kPromptForReferenceVersion;

@@ -63,22 +63,22 @@ TreeColumn goDescribeColumn(long id, IFileRefCmd& owner)
     switch (id)
     {
     case ZvrTreeCol_Name:
-        return {ZvrTreeCol_Name, L"File Name", 140, goAskText<&IFileRefItem::mlGetName>};
+        return {ZvrTreeCol_Name, L"File Name", 126, goAskText<&IFileRefItem::mlGetName>};
     case ZvrTreeCol_Relation:
-        return {ZvrTreeCol_Relation, L"Relation", 64, goRelation};
+        return {ZvrTreeCol_Relation, L"Relation", 61, goRelation};
     case ZvrTreeCol_Status:
         return {ZvrTreeCol_Status, L"Warnings", 62, goStatus};
     case ZvrTreeCol_Folder:
         return {ZvrTreeCol_Folder, L"Folder", 45, goAskText<&IFileRefItem::mlGetFolderPath>};
     case ZvrTreeCol_Version:
-        return {ZvrTreeCol_Version, L"Version", 48, goVersion};
+        return {ZvrTreeCol_Version, L"Version", 52, goVersion};
     case ZvrTreeCol_Configuration:
-        return {ZvrTreeCol_Configuration, L"Configuration", 76,
+        return {ZvrTreeCol_Configuration, L"Configuration", 84,
                 [](const TreeRow& row) { return goToText(goAskProperty(row, kZvrTreeConfiguration)); }};
     case ZvrTreeCol_Check: {
         Bstr title;
         owner.mlGetText(kZvrTreeCheckTitle, title.moOut());
-        return {ZvrTreeCol_Check, title.moText(), 34, [](const TreeRow&) { return std::wstring(); }};
+        return {ZvrTreeCol_Check, title.moText(), 38, [](const TreeRow&) { return std::wstring(); }};
     }
     default:
         gvThrowComError(E_INVALIDARG);

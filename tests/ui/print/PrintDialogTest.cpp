@@ -1,12 +1,14 @@
 #include "ui/print/PrintDialog.h"
 
 #include "core/task/HostErrorText.h"
+#include "platform/sdk/FileRefTree.h"
 #include "platform/ui/ListView.h"
 #include "res/PrintDialogs.h"
 #include "standin/host/tree/TreeComponent.h"
 #include "standin/host/tree/TreeImages.h"
 #include "tests/support/ui/PageTest.h"
 #include "tests/ui/print/PrintTestSupport.h"
+#include "ui/print/PrintUIDlg.h"
 
 using standin::kTreeWindowId;
 using testing::ElementsAre;
@@ -53,6 +55,20 @@ std::wstring goTotal(const Control& dialog)
 {
     return goItem(dialog, IDC_PRINT_TOTAL).moGetText();
 }
+
+/// Notes a system command in place of the window, which would wait for the mouse.
+struct SystemCommandCatcher : Window
+{
+    LRESULT mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_SYSCOMMAND)
+            return mlDefault(message, wParam, lParam);
+        mlCommand = wParam;
+        return 0;
+    }
+
+    WPARAM mlCommand = 0;
+};
 } // namespace
 
 /// The selection is an assembly, with a part that has a drawing and a newer version, and with a note.
@@ -304,6 +320,51 @@ TEST_F(PrintDialog, WithoutItsSurroundingsTheLaunchIsCancelled)
     moTreeComponent.reset();
     moPopUps.mvExpectMessage(noTree + goGetHostErrorText(REGDB_E_CLASSNOTREG));
     EXPECT_FALSE(mbLaunch());
+}
+
+TEST_F(PrintDialog, AWalkOutlastsARebuildAndItemsAnswerForTheirFile)
+{
+    const standin::Command command(ZvrCmd_TaskLaunch, moVaultObject, moTaskInstance);
+    PrintUIDlg owner(command, *moSelection->moInOut(), true);
+    mlRun(owner, [&](const Control& dialog) {
+        gvClick(dialog, IDC_PRINT_LATEST);
+        ComPtr<IUnknown> position;
+        ComPtr<IFileRefItem> assembly;
+        owner.mlGetRootPosition(&position);
+        gvClick(dialog, IDC_PRINT_AS_BUILT);
+        EXPECT_EQ(owner.mlGetNextRootItem(moVaultObject, &assembly), E_NOINTERFACE);
+        EXPECT_EQ(owner.mlGetNextRootItem(position, &assembly), S_OK);
+
+        ComPtr<IFileRefItem> part;
+        long quantity = 0;
+        long attached = 0;
+        long latest = 0;
+        assembly->mlGetReferencePosition(&position);
+        assembly->mlGetNextReference(position, &part, &quantity);
+        part->mlGetId(kZvrTreeAttachedVersion, &attached);
+        part->mlGetId(kZvrTreeVersion, &latest);
+        EXPECT_EQ(std::tuple(quantity, attached, latest), std::tuple(1, 1, 2));
+
+        long checked = 1;
+        long hasCheck = 0;
+        EXPECT_EQ(part->mlSetCheck(ZvrTreeCol_Name, TRUE), S_ZVR_REFRESH_CHECKS);
+        part->mlGetCheck(ZvrTreeCol_Check, &checked, &hasCheck);
+        EXPECT_EQ(std::tuple(checked, hasCheck), std::tuple(0, 1));
+        gvClick(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(PrintDialog, TheGripInTheCornerResizesTheDialog)
+{
+    mbLaunch([](const Control& dialog) {
+        dialog.mvResize(900, 900);
+        const RECT area = dialog.moGetClientRect();
+        SystemCommandCatcher catcher;
+        catcher.mvAttach(dialog.mhHandle());
+        gvClickAt(Control(ChildWindowFromPoint(dialog.mhHandle(), {area.right - 1, area.bottom - 1})), {1, 1});
+        EXPECT_EQ(catcher.mlCommand, SC_SIZE + WMSZ_BOTTOMRIGHT);
+        gvClick(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(PrintDialog, Pictures)
