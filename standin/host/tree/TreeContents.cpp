@@ -63,11 +63,11 @@ TreeColumn goDescribeColumn(long id, IFileRefCmd& owner)
     switch (id)
     {
     case ZvrTreeCol_Name:
-        return {ZvrTreeCol_Name, L"File Name", 126, goAskText<&IFileRefItem::mlGetName>};
+        return {ZvrTreeCol_Name, L"File Name", 136, goAskText<&IFileRefItem::mlGetName>};
     case ZvrTreeCol_Relation:
         return {ZvrTreeCol_Relation, L"Relation", 61, goRelation};
     case ZvrTreeCol_Status:
-        return {ZvrTreeCol_Status, L"Warnings", 62, goStatus};
+        return {ZvrTreeCol_Status, L"Warnings", 60, goStatus};
     case ZvrTreeCol_Folder:
         return {ZvrTreeCol_Folder, L"Folder", 45, goAskText<&IFileRefItem::mlGetFolderPath>};
     case ZvrTreeCol_Version:
