@@ -67,11 +67,11 @@ TreeColumn goDescribeColumn(long id, IFileRefCmd& owner)
     case ZvrTreeCol_Relation:
         return {ZvrTreeCol_Relation, L"Relation", 61, goRelation};
     case ZvrTreeCol_Status:
-        return {ZvrTreeCol_Status, L"Warnings", 60, goStatus};
+        return {ZvrTreeCol_Status, L"Status", 64, goStatus};
     case ZvrTreeCol_Folder:
         return {ZvrTreeCol_Folder, L"Folder", 45, goAskText<&IFileRefItem::mlGetFolderPath>};
     case ZvrTreeCol_Version:
-        return {ZvrTreeCol_Version, L"Version", 52, goVersion};
+        return {ZvrTreeCol_Version, L"Ver.", 38, goVersion};
     case ZvrTreeCol_Configuration:
         return {ZvrTreeCol_Configuration, L"Configuration", 84,
                 [](const TreeRow& row) { return goToText(goAskProperty(row, kZvrTreeConfiguration)); }};
