@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/ScopeGuard.h"
 #include "res/CommonDialogs.h"
+#include "ui/common/PageActions.h"
 #include "ui/common/FileFilter.h"
 #include "ui/common/SystemIcons.h"
 
@@ -18,7 +19,6 @@ constexpr long kBrowseForSeveralVaultFiles = 10;
 
 constexpr TranslatedText kTitleWithTask{161, L"Select Files and Folders for %s"};
 constexpr TranslatedText kSelectFiles{5, L"Select Files"};
-constexpr TranslatedText kSelectFolder{6, L"Please select a folder:"};
 constexpr TranslatedText kSelectSomething{7, L"Please select at least one folder or file."};
 } // namespace
 
@@ -120,14 +120,10 @@ void CSelectionDlg::mvAddFile(const std::wstring& path)
 
 void CSelectionDlg::mvAddFolder()
 {
-    ComPtr<IZvrFolder> folder;
-    const Bstr title(goTranslate(kSelectFolder));
-    if (glCheck(moVault->mlBrowseForFolder(glToHostWindow(mhHandle()), title, &folder)) != S_OK)
+    const auto chosen = goBrowseForFolder(moVault, mhHandle());
+    if (!chosen)
         return;
-
-    Bstr path;
-    glCheck(folder->mlGetLocalPath(path.moOut()));
-    mvAddEntry({glGetId(folder), ZvrObject_Folder, 0, 0, path.moText()});
+    mvAddEntry({glGetId(chosen->moFolder), ZvrObject_Folder, 0, 0, chosen->moLocalPath});
     mvFitColumns();
 }
 

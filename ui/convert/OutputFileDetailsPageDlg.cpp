@@ -1,8 +1,7 @@
 #include "ui/convert/OutputFileDetailsPageDlg.h"
 
-#include "core/task/Translation.h"
 #include "res/ConvertDialogs.h"
-#include "ui/common/ScriptPageDlg.h"
+#include "ui/common/PageActions.h"
 
 namespace
 {
@@ -11,9 +10,6 @@ constexpr wchar_t kRefToSourceVariable[] = L"RefToSource";
 constexpr wchar_t kReplaceOutputVariable[] = L"ReplaceOutput";
 
 constexpr wchar_t kDefaultOutputPath[] = LR"(<Path>\<Filename>_<Extension>_<Configuration>)";
-
-constexpr TranslatedText kLogsFolder{135, L"Logs"};
-constexpr TranslatedText kSelectFolder{6, L"Please select a folder:"};
 } // namespace
 
 COutputFileDetailsPageDlg::COutputFileDetailsPageDlg(IZvrVault5* vault, IUnknown* task, e_taskKind kind,
@@ -86,7 +82,7 @@ void COutputFileDetailsPageDlg::mvInitControls()
     moSecondaryPath.mvSetText({});
     moItem(IDC_OUTPUT_PATH_ALLOW).mvCheck(true);
     mvShowReplaceOutput(true);
-    moItem(IDC_OUTPUT_LOG_FOLDER).mvSetText(moGetDefaultLogFolder());
+    moItem(IDC_OUTPUT_LOG_FOLDER).mvSetText(goGetDefaultLogFolder(goQuery<IZvrTaskConfig>(moTask)));
 }
 
 void COutputFileDetailsPageDlg::mvOnCommand(int id, int code)
@@ -100,7 +96,7 @@ void COutputFileDetailsPageDlg::mvOnCommand(int id, int code)
     else if (id == IDC_OUTPUT_LOG_BROWSE)
         mvOnBrowse();
     else if (id == IDC_OUTPUT_SCRIPT)
-        mvOnScriptingOptions();
+        gvEditScript(moTask, mlKind, mhHandle());
 }
 
 LRESULT COutputFileDetailsPageDlg::mlOnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -126,29 +122,8 @@ void COutputFileDetailsPageDlg::mvShowReplaceOutput(bool replace) const
     moItem(IDC_OUTPUT_NEW_VERSION).mvCheck(!replace);
 }
 
-// The folder of all logs will do for a task that does not tell its name.
-std::wstring COutputFileDetailsPageDlg::moGetDefaultLogFolder() const
-{
-    Bstr taskName;
-    goQuery<IZvrTaskConfig>(moTask)->mlGetTaskName(taskName.moOut());
-    return L'\\' + goTranslate(kLogsFolder) + L'\\' + taskName.moText();
-}
-
 void COutputFileDetailsPageDlg::mvOnBrowse() const
 {
-    ComPtr<IZvrFolder> folder;
-    const Bstr title(goTranslate(kSelectFolder));
-    if (glCheck(moVault->mlBrowseForFolder(glToHostWindow(mhHandle()), title, &folder)) != S_OK || !folder)
-        return;
-    Bstr path;
-    glCheck(folder->mlGetLocalPath(path.moOut()));
-    moItem(IDC_OUTPUT_LOG_FOLDER).mvSetText(path.moText());
-}
-
-void COutputFileDetailsPageDlg::mvOnScriptingOptions() const
-{
-    CScriptPageDlg dialog(false, mlKind);
-    dialog.mlLoad(moTask);
-    if (dialog.mlRunModal(mhHandle()) == IDOK)
-        glCheck(dialog.mlSave(moTask));
+    if (const auto chosen = goBrowseForFolder(moVault, mhHandle()))
+        moItem(IDC_OUTPUT_LOG_FOLDER).mvSetText(chosen->moLocalPath);
 }

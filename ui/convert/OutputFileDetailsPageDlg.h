@@ -29,9 +29,7 @@ protected:
 private:
     void mvOnBlobChanged(Blob& blob) override;
     void mvShowReplaceOutput(bool replace) const;
-    std::wstring moGetDefaultLogFolder() const;
     void mvOnBrowse() const;
-    void mvOnScriptingOptions() const;
 
     Blob moPrimaryPath{0};
     Blob moSecondaryPath{0};

@@ -1,16 +1,12 @@
 #include "ui/print/FilesDlg.h"
 
-#include "core/task/Translation.h"
 #include "core/task/VaultPaths.h"
 #include "res/PrintDialogs.h"
-#include "ui/common/ScriptPageDlg.h"
+#include "ui/common/PageActions.h"
 
 namespace
 {
 constexpr wchar_t kLogFolderVariable[] = L"ErrorLogPath";
-
-constexpr TranslatedText kSelectFolder{6, L"Please select a folder:"};
-constexpr TranslatedText kLogs{135, L"Logs"};
 
 /// A leading backslash stands for the vault's root, which differs from machine to machine.
 std::wstring goMakeLogFolder(std::wstring path, const std::wstring& root)
@@ -28,10 +24,7 @@ CFilesDlg::CFilesDlg(IZvrVault5* vault, IZvrTaskConfig* configuration)
 
 void CFilesDlg::mvInitControls()
 {
-    // A task whose name the host does not tell logs to the common folder.
-    Bstr taskName;
-    moConfiguration->mlGetTaskName(taskName.moOut());
-    moLogFolder = L'\\' + goTranslate(kLogs) + L'\\' + taskName.moText();
+    moLogFolder = goGetDefaultLogFolder(moConfiguration);
     mvFillControls();
 
     mvFixCtrls({IDC_FILES_SHOW_DIALOG, IDC_FILES_SELECT_GROUP, IDC_FILES_SELECT_NONE, IDC_FILES_SELECT_DRAWINGS,
@@ -76,26 +69,11 @@ void CFilesDlg::mvOnCommand(int id, int code)
     if (id == IDC_FILES_BROWSE && code == BN_CLICKED)
         mvOnBrowseLogFolder();
     else if (id == IDC_FILES_SCRIPT && code == BN_CLICKED)
-        mvOnAdvancedScript();
+        gvEditScript(moConfiguration, kPrintTask, mhHandle());
 }
 
 void CFilesDlg::mvOnBrowseLogFolder()
 {
-    ComPtr<IZvrFolder> folder;
-    const Bstr title(goTranslate(kSelectFolder));
-    if (glCheck(moVault->mlBrowseForFolder(glToHostWindow(mhHandle()), title, &folder)) != S_OK)
-        return;
-
-    const std::wstring root = goGetVaultRoot(moVault);
-    Bstr path;
-    glCheck(folder->mlGetLocalPath(path.moOut()));
-    moItem(IDC_FILES_LOG_FOLDER).mvSetText(goMakeLogFolder(path.moText(), root));
-}
-
-void CFilesDlg::mvOnAdvancedScript()
-{
-    CScriptPageDlg dialog(false, kPrintTask);
-    dialog.mlLoad(moConfiguration);
-    if (dialog.mlRunModal(mhHandle()) == IDOK)
-        glCheck(dialog.mlSave(moConfiguration));
+    if (const auto chosen = goBrowseForFolder(moVault, mhHandle()))
+        moItem(IDC_FILES_LOG_FOLDER).mvSetText(goMakeLogFolder(chosen->moLocalPath, goGetVaultRoot(moVault)));
 }

@@ -20,7 +20,6 @@ protected:
 
 private:
     void mvOnBrowseLogFolder();
-    void mvOnAdvancedScript();
 
     bool mbShowPrintDialog = true;
     int mlAutoSelect = kSelectDrawings;
