@@ -7,8 +7,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/ScopeGuard.h"
 #include "res/CommonDialogs.h"
-#include "ui/common/PageActions.h"
 #include "ui/common/FileFilter.h"
+#include "ui/common/PageActions.h"
 #include "ui/common/SystemIcons.h"
 
 #include <utility>

@@ -27,9 +27,10 @@ TEST_F(FileCardPage, OffersTheSourcesAndThePublicVariables)
     EXPECT_EQ(mlOpen(moPage, moTaskConfig), S_FALSE);
     EXPECT_THAT(goItemTexts(moPage, IDC_CARD_DESTINATION), ElementsAre(L"Comment", L"Project", L"Title", L"author"));
     EXPECT_THAT(goItemTexts(moPage, IDC_CARD_SOURCE),
-                ElementsAre(L"Source File Name", L"Source File Path", L"Source Configuration", L"Source Revision Number",
-                            L"Source Latest Revision Number", L"Source Version Number", L"Source Workflow State",
-                            L"Conversion Date and Time", L"Free Text", L"Comment", L"Project", L"Title", L"author"));
+                ElementsAre(L"Source File Name", L"Source File Path", L"Source Configuration",
+                            L"Source Revision Number", L"Source Latest Revision Number", L"Source Version Number",
+                            L"Source Workflow State", L"Conversion Date and Time", L"Free Text", L"Comment", L"Project",
+                            L"Title", L"author"));
     moSave();
     mvExpectVariables({{L"FileCardData", L""}});
 }
@@ -75,7 +76,10 @@ TEST_F(FileCardPage, RowsAreAddedEditedAndRemoved)
 
 TEST_F(FileCardPage, NamedVariablesGetATaskValue)
 {
-    const auto cardValue = [&](const wchar_t* name) -> auto& { return moTask.moCardValues[moVault.mlFindVariable(name)]; };
+    const auto cardValue = [&](const wchar_t* name) -> auto&
+    {
+        return moTask.moCardValues[moVault.mlFindVariable(name)];
+    };
     cardValue(L"Project") = L"Kept";
     moTask.mvSet(L"FileCardData", L"Title;100;author\nProject;8;Comment\n");
     mlOpen(moPage, moTaskConfig);

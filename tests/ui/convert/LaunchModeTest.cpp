@@ -7,7 +7,8 @@
 namespace
 {
 constexpr int kAnyFiles = kHasAssemblies | kHasParts | kHasOtherFiles;
-constexpr wchar_t kEverything[] = L"path refs confs multi-conf sheets multi-sheet asm-theme asm-views part-theme part-views";
+constexpr wchar_t kEverything[] =
+    L"path refs confs multi-conf sheets multi-sheet asm-theme asm-views part-theme part-views";
 
 // A control for each thing that the page can show, from the top down.
 struct Landmark

@@ -60,7 +60,8 @@ TEST_F(OutputDetailsPage, StoredSettingsSurviveAVaultThatTellsNothing)
 
 TEST_F(OutputDetailsPage, ExampleHasSampleValuesAndTheChosenFormat)
 {
-    moTask.mvSet(L"OutputPath2", LR"(<VaultPath>\<Revision><LatestRevision> <Version> <WorkflowState> <Today> <today> %N%)");
+    moTask.mvSet(L"OutputPath2",
+                 LR"(<VaultPath>\<Revision><LatestRevision> <Version> <WorkflowState> <Today> <today> %N%)");
     mlOpen(moPage, moTaskConfig);
     moPage.mvShow(false);
     moParent.mvShowPage(moSettings);

@@ -1,5 +1,5 @@
-#include "tests/ui/convert/ConvertPageTest.h"
 #include "platform/win/Text.h"
+#include "tests/ui/convert/ConvertPageTest.h"
 
 #include <set>
 
@@ -155,7 +155,8 @@ TEST_F(SetupMode, ViewButtonsToggleTheirBits)
     mvOpen();
     mvChooseFormat(moPage, kFormat3dPdf);
     gvClick(moPage, IDC_ASM_PRIMARY_VIEWS);
-    for (const int view : {IDC_ASM_VIEW_FRONT, IDC_ASM_VIEW_BACK, IDC_ASM_VIEW_TOP, IDC_ASM_VIEW_ISOMETRIC, IDC_ASM_VIEW_BACK})
+    for (const int view :
+         {IDC_ASM_VIEW_FRONT, IDC_ASM_VIEW_BACK, IDC_ASM_VIEW_TOP, IDC_ASM_VIEW_ISOMETRIC, IDC_ASM_VIEW_BACK})
         gvClick(moPage, view);
     mvExpectSaved({{L"AsmPrimaryViews", 276L}, {L"AsmThemeAndViewsChecks", 15L}, {L"PartPrimaryViews", 0L}});
 
