@@ -36,11 +36,16 @@ void VXManager::mvDisconnectEvents()
 
 void VXManager::mvOnAppEvent(DISPID event)
 {
-    if (event != vxAppEvent_DocumentLoaded && event != vxAppEvent_DocumentActivated && event != vxAppEvent_FileOpened)
-        return;
+    HRESULT result = S_OK;
+    if (event == vxAppEvent_DocumentLoaded)
+        result = mlOnAppEvent22();
+    else if (event == vxAppEvent_DocumentActivated)
+        result = mlOnAppEvent7();
+    else if (event == vxAppEvent_FileOpened)
+        result = mlOnAppEvent12();
 
     // What a document without a sink writes would never reach the vault.
-    if (const HRESULT result = mlHookDocuments(); FAILED(result))
+    if (FAILED(result))
         moVault->mvLogError(result, L"Attaching event handlers to the open documents.");
 }
 

@@ -3,7 +3,6 @@
 #include "cad/MacroFile.h"
 #include "cad/Trace.h"
 #include "core/task/Translation.h"
-#include "platform/win/ScopeGuard.h"
 
 namespace
 {
@@ -96,8 +95,7 @@ VXManager::MacroOutcome VXManager::moRunWithRestarts(const std::wstring& path)
 
 VXManager::MacroOutcome VXManager::moTryMacro(const std::wstring& path, long triesLeft)
 {
-    mvStartWatchdog();
-    const ScopeGuard stopWatchdog([this] { mvStopWatchdog(); });
+    const auto watchdog = moWatchScope();
 
     const Bstr file(path);
     const Bstr module(L"VXMacro1");

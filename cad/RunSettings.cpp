@@ -31,8 +31,9 @@ void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvr
 
     moSheets.mvRead(instance, L"FileSheets", L"OutputSheets", L"NamedSheet");
     moConfigurations.mvRead(instance, L"FileConfs", L"OutputConfs", L"NamedConf");
-    if (_variant_t exportAs; gbGetTaskValue(instance, L"SheetMetalExportAs", &exportAs))
-        mbOneFilePerFlatPattern = glToLong(exportAs) == kSeparateFiles;
+
+    // Never an earlier task's choice: without the variable the macro writes a single file, which would go unrecorded.
+    mbOneFilePerFlatPattern = glGetTaskLong(instance, L"SheetMetalExportAs", 0) == kSeparateFiles;
 }
 
 std::wstring VXManager::moAllConfigurationsText(const std::wstring& name) const

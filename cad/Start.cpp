@@ -4,7 +4,6 @@
 #include "cad/RunningApp.h"
 #include "cad/Trace.h"
 #include "core/task/Translation.h"
-#include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 
 namespace
@@ -48,6 +47,7 @@ HRESULT VXManager::mlStart()
 
     HRESULT result = S_OK;
     const HRESULT raised = glGuard([&] {
+        const auto watchdog = moWatchScope();
         result = mlLaunch(classId);
         if (SUCCEEDED(result))
             result = mlPrepareApplication();
@@ -75,8 +75,6 @@ HRESULT VXManager::mlFindClass(CLSID& classId)
 /// Starts the process and gets hold of its application object.
 HRESULT VXManager::mlLaunch(REFCLSID classId)
 {
-    mvStartWatchdog();
-    const ScopeGuard stopWatchdog([this] { mvStopWatchdog(); });
     gvTrace(L"Creating VX Instance");
 
     const std::wstring launcherLine = moGetLauncherCommandLine(classId);

@@ -53,6 +53,7 @@ HRESULT VXManager::mlRestart(HRESULT prior)
 
 HRESULT VXManager::mlCloseApplication()
 {
+    const auto watchdog = moWatchScope();
     mvDisconnectEvents();
     glCheck(moApplication->put_WorksInBackground(VARIANT_FALSE));
     glCheck(moApplication->ShowPane(vxPane_Tasks, VARIANT_TRUE));

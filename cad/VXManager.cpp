@@ -11,6 +11,16 @@ VXManager::~VXManager()
     glGuard([this] { mvDisconnectEvents(); });
 }
 
+std::wstring VXManager::moGetReleaseText()
+{
+    const auto watchdog = moWatchScope();
+    Bstr release;
+    Bstr servicePack;
+    Bstr build;
+    moApplication->GetVersionTexts(release.moOut(), servicePack.moOut(), build.moOut());
+    return release.moText();
+}
+
 const std::wstring& VXManager::moStripZeroSuffix()
 {
     glReplaceAll(moLastError, L" 0", L"");

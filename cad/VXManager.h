@@ -5,6 +5,7 @@
 #include "core/task/TaskValues.h"
 #include "platform/com/DispatchSink.h"
 #include "platform/sdk/Cad.h"
+#include "platform/win/ScopeGuard.h"
 
 #include <atomic>
 #include <map>
@@ -52,6 +53,9 @@ public:
 
     /// After each job: restarts an application that has grown too old or too large. A failure is raised.
     void mvCheckHealth();
+
+    /// "vx" and the release year; empty when the application does not tell. Raises E_POINTER unless it is started.
+    std::wstring moGetReleaseText();
 
     /// Empty while the application is not started.
     const ComPtr<IVexdesk>& moGetApplication() const { return moApplication; }
@@ -118,6 +122,14 @@ private:
     /// Sets the last error, with the release year in place of its "%d", and passes the result through.
     HRESULT mlFail(HRESULT result, const TranslatedText& text);
 
+    /// The watchdog runs while the result lives. Without it, a call to an application that is frozen or shows a dialog
+    /// would never return.
+    auto moWatchScope()
+    {
+        mvStartWatchdog();
+        return ScopeGuard([this] { mvStopWatchdog(); });
+    }
+
     // Start.cpp
     HRESULT mlFindClass(CLSID& classId);
     HRESULT mlLaunch(REFCLSID classId);
@@ -156,6 +168,9 @@ private:
     HRESULT mlConnectEvents();
     void mvDisconnectEvents();
     void mvOnAppEvent(DISPID event);
+    HRESULT mlOnAppEvent22() { return mlHookDocuments(); }
+    HRESULT mlOnAppEvent7() { return mlHookDocuments(); }
+    HRESULT mlOnAppEvent12() { return mlHookDocuments(); }
     HRESULT mlHookDocuments();
     void mvHookDocument(IModelDoc2* document);
 

@@ -44,7 +44,7 @@ private:
     // TaskRun.cpp
     HRESULT mlOnTaskRun(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
     HRESULT mlRunTask(TaskRun& run);
-    _variant_t moReadTask(TaskRun& run);
+    std::wstring moReadTask(TaskRun& run);
     HRESULT mlProcessSelection(TaskRun& run, const std::wstring& script);
     HRESULT mlProcessFiles(TaskRun& run);
     void mvProcessFile(ZvrManager::File& file, const std::wstring& release);

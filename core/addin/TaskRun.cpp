@@ -21,16 +21,6 @@ long glGetStatusUnlessCancelled(IZvrTaskInstance* instance)
     return status;
 }
 
-/// "vx" and the release year; empty when the application does not tell.
-std::wstring goGetReleaseText(const ComPtr<IVexdesk>& application)
-{
-    Bstr release;
-    Bstr servicePack;
-    Bstr build;
-    application->GetVersionTexts(release.moOut(), servicePack.moOut(), build.moOut());
-    return release.moText();
-}
-
 void gvReportProgress(const TaskRun& run, long index, const std::wstring& path)
 {
     glCheck(index == 0 ? run.moInstance->mlSetProgressRange(run.mlStepCount, 0, Bstr(path))
@@ -54,17 +44,17 @@ HRESULT CVXTaskAddIn::mlOnTaskRun(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*
 
 HRESULT CVXTaskAddIn::mlRunTask(TaskRun& run)
 {
-    const _variant_t script = moReadTask(run);
+    const std::wstring script = moReadTask(run);
 
     // Whatever goes wrong from here on, the application is stopped and the outputs so far reach the vault.
-    const HRESULT result = glGuard([&] { return mlProcessSelection(run, goToText(script)); });
+    const HRESULT result = glGuard([&] { return mlProcessSelection(run, script); });
     if (result == kRunCancelled)
         run.moCommand.mbCancel = VARIANT_TRUE;
     return run.mbGivenUp ? mlEndWithoutOutputs(run, result) : mlWrapUp(run, result);
 }
 
 /// Sets the vault layer and the session up for the task, and gives its macro text.
-_variant_t CVXTaskAddIn::moReadTask(TaskRun& run)
+std::wstring CVXTaskAddIn::moReadTask(TaskRun& run)
 {
     const bool replaceOutput = gbGetTaskBool(run.moInstance, L"ReplaceOutput", false);
     glCheck(moVaultLayer.mlInit(run.moVault, mlTaskKind, replaceOutput, &moMacroBuilder));
@@ -75,7 +65,7 @@ _variant_t CVXTaskAddIn::moReadTask(TaskRun& run)
         gvThrowComError(E_UNEXPECTED);
     const long releaseYear = glGetTaskLong(run.moInstance, L"__vx_version", 0);
     moSession.mvReadSheetConfSettings(moVaultLayer, mlTaskKind, run.moInstance, releaseYear);
-    return script;
+    return goToText(script);
 }
 
 HRESULT CVXTaskAddIn::mlProcessSelection(TaskRun& run, const std::wstring& script)
@@ -100,7 +90,7 @@ HRESULT CVXTaskAddIn::mlProcessFiles(TaskRun& run)
     // Adding the outputs is a step of its own, and printing has none.
     const long fileCount = static_cast<long>(run.moFiles.size());
     run.mlStepCount = mlTaskKind == kPrintTask ? fileCount : fileCount + 1;
-    const std::wstring release = goGetReleaseText(moSession.moGetApplication());
+    const std::wstring release = moSession.moGetReleaseText();
 
     for (long index = 0; index < fileCount; ++index)
     {

@@ -22,7 +22,7 @@ public:
 
     bool mbWaitFor(HANDLE object, DWORD milliseconds) override
     {
-        if (milliseconds == 0 || milliseconds == INFINITE || mlTimeOutsLeft <= 0)
+        if (milliseconds <= mlLongestRealWait || milliseconds == INFINITE || mlTimeOutsLeft <= 0)
             return goSystemWaiter().mbWaitFor(object, milliseconds);
         --mlTimeOutsLeft;
         mlTimedOut += milliseconds;
@@ -37,6 +37,9 @@ public:
     /// So many of the next timed waits, on whichever thread, run out at once; and the time that those have stood for.
     std::atomic<int> mlTimeOutsLeft = 0;
     std::atomic<DWORD> mlTimedOut = 0;
+
+    /// Waits up to this length are not among them, so that the watchdog's rounds can be left out.
+    DWORD mlLongestRealWait = 0;
 
 private:
     static constexpr DWORD kSpeedUp = 10;

@@ -87,6 +87,12 @@ TEST_F(Events, APartsFlatPatternsAreRecordedAsOneFileOrOneEachButNeverOutsideThe
                                           Pair(LR"(Sheet.DWG files\Right - Sheet.DWG)", L"Default")));
     EXPECT_TRUE(gbFileExists(bystander));
     EXPECT_THAT(moErrorLog(), HasSubstr("The flat pattern '..\\Up'"));
+
+    // The choice ends with its task.
+    moTask.moVariables.erase(L"SheetMetalExportAs");
+    mvBeginRun(kConvertTask);
+    mvRunInVault(kExportFlatPatterns);
+    EXPECT_THAT(moRecorded(), ElementsAre(Pair(LR"(Sheet.DWG files\Sheet.DWG)", L"Default")));
 }
 
 TEST_F(Events, OnlyAPrintTaskRecordsWhatIsPrinted)

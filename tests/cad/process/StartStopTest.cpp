@@ -83,6 +83,7 @@ TEST_F(StartStop, EachStepOfTheStartFailsWithItsOwnText)
 TEST_F(StartStop, AnApplicationThatDoesNotExitIsTerminatedAndOneThatSurvivesThatIsReported)
 {
     moCad.mvSetQuirks(L"exit hang");
+    moWaiter.mlLongestRealWait = 1000;
     ASSERT_EQ(moSession.mlStart(), S_OK);
     moWaiter.mlTimeOutsLeft = 1;
     EXPECT_EQ(moSession.mlRestart(S_OK), S_OK);
@@ -96,6 +97,15 @@ TEST_F(StartStop, AnApplicationThatDoesNotExitIsTerminatedAndOneThatSurvivesThat
     EXPECT_EQ(mlCountStarts(), 2u);
     while (!moCad.moRunning().empty())
         Sleep(1);
+}
+
+TEST_F(StartStop, AnApplicationThatFreezesWhileItClosesIsTerminatedAfter1800Rounds)
+{
+    moCad.mvSetQuirks(L"CloseDocuments hang");
+    ASSERT_EQ(moSession.mlStart(), S_OK);
+    moWaiter.mlTimeOutsLeft = 1800;
+    EXPECT_EQ(moSession.mlStop(), S_OK);
+    EXPECT_EQ(moWaiter.mlTimedOut, 1'800'000u);
 }
 
 TEST_F(StartStop, TheLaunchersInstanceIsToldFromOneThatIsTooOldOrAUsersOwn)

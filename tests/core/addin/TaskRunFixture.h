@@ -8,11 +8,12 @@
 #include "tests/support/session/Machine.h"
 #include "tests/support/session/Macros.h"
 #include "tests/support/vault/VaultFixture.h"
+#include "ui/common/ScriptResource.h"
 
 #include <gmock/gmock.h>
 
 /// The add-in over the sample vault, with a task that saves each file as a PDF. Every run is held to leaving no CAD
-/// process, and the application's start-up add-ins as they were.
+/// process, and the application's start-up add-ins and STL settings as they were.
 class TaskRunFixture : public VaultFixture
 {
 protected:
@@ -20,11 +21,18 @@ protected:
     static constexpr wchar_t kAssembly[] = L"Gearbox.vxtasm";
     static constexpr wchar_t kDrawing[] = L"Bracket.vxtdrw";
     static constexpr wchar_t kStartUpAddIn[] = LR"(Software\Vextor\AddInsStartup\Toolbox)";
+    static constexpr wchar_t kStartUpProgram[] = LR"(Software\Vextor\Startup\Applications\Viewer)";
+    static constexpr wchar_t kExportKey[] = LR"(SOFTWARE\Vextor\Vextor 2026\Export Settings)";
+    static constexpr wchar_t kStlNumber[] = L"STL Tessellation Number";
+    static constexpr wchar_t kStlAngle[] = L"STL Tessellation Angle Tolerance";
 
     TaskRunFixture()
     {
         gvEnterInstallFolders();
         gvSetRegistryDword(HKEY_CURRENT_USER, kStartUpAddIn, nullptr, 1);
+        gvSetRegistryText(HKEY_CURRENT_USER, kStartUpProgram, nullptr, L"viewer.dll");
+        gvSetRegistryDword(HKEY_CURRENT_USER, kExportKey, kStlNumber, 200);
+        gvSetRegistryText(HKEY_CURRENT_USER, kExportKey, kStlAngle, L"0.5");
         mvStoreSampleFiles();
         mvNewTask();
     }
@@ -39,6 +47,26 @@ protected:
         moTask.mvSet(L"FileFormat", L"Adobe PDF (*.pdf)");
     }
 
+    /// With the settings that it cannot do without. A conversion writes one file beside each source.
+    void mvUseBuiltInMacro(e_taskKind kind)
+    {
+        constexpr int kActiveConfiguration = 4;
+        constexpr int kAllInOneFile = 2;
+        moTask.mvSet(L"__script", goLoadScriptResource(glGetScriptResourceId(kind)));
+        moTask.mvSet(L"OutputPath", LR"(<Path>\<Filename>)");
+        moTask.mvSet(L"OutputConfs", kActiveConfiguration);
+        moTask.mvSet(L"FileConfs", kAllInOneFile);
+        moTask.mvSet(L"__printer_prname", L"Office Laser");
+    }
+
+    void mvUseCustomStlQuality()
+    {
+        constexpr int kCustomQuality = 3;
+        moTask.mvSet(L"StlQuality", kCustomQuality);
+        moTask.mvSet(L"StlCustomDeviation", 50.0);
+        moTask.mvSet(L"StlCustomAngle", 10.0);
+    }
+
     HRESULT mlRun(const std::vector<std::wstring>& paths)
     {
         standin::Command command(ZvrCmd_TaskRun, moVaultObject, moTaskInstance);
@@ -46,6 +74,9 @@ protected:
         mbCancelFlag = command.mbCancel != VARIANT_FALSE;
         EXPECT_THAT(moCad.moRunning(), testing::IsEmpty());
         EXPECT_EQ(goGetRegistryDword(HKEY_CURRENT_USER, kStartUpAddIn, nullptr), 1);
+        EXPECT_EQ(goGetRegistryText(HKEY_CURRENT_USER, kStartUpProgram, nullptr), L"viewer.dll");
+        EXPECT_EQ(goGetRegistryDword(HKEY_CURRENT_USER, kExportKey, kStlNumber), 200);
+        EXPECT_EQ(goGetRegistryText(HKEY_CURRENT_USER, kExportKey, kStlAngle), L"0.5");
         return result;
     }
 

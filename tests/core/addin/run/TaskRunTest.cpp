@@ -2,6 +2,7 @@
 #include "core/task/OutputFormatTable.h"
 #include "platform/win/ScopeGuard.h"
 #include "tests/core/addin/TaskRunFixture.h"
+#include "tests/support/vault/OddValues.h"
 
 #include <thread>
 
@@ -83,6 +84,36 @@ TEST_F(WholeRun, AStartThatFailsHalfWayTwiceLeavesNoProcess)
     EXPECT_THAT(moCad.moJournal(L"start"), SizeIs(2));
 }
 
+TEST_F(WholeRun, DialogsBeforeAndAfterTheMacrosAreAnsweredToo)
+{
+    moCad.mvSetQuirks(L"Frame window Vextor; GetVersionTexts window Vextor; CloseDocuments window Vextor");
+    EXPECT_EQ(mlRun({kPart}), S_OK);
+    EXPECT_EQ(moFinalStatus(), StatusReport{ZvrStatus_Done});
+    EXPECT_THAT(moCad.moJournal(L"window"), SizeIs(3));
+}
+
+TEST_F(WholeRun, APrintThatCrashesTheApplicationIsRepeatedForThatFileOnly)
+{
+    moStore(L"Fragile.vxtprt", "Vextor part\nquirk = once print crash");
+    mvNewTask(kPrintTask);
+    mvUseBuiltInMacro(kPrintTask);
+    EXPECT_EQ(mlRun({kPart, L"Fragile.vxtprt"}), S_OK);
+    EXPECT_EQ(moFinalStatus(), StatusReport{ZvrStatus_Done}) << moErrorLog();
+    EXPECT_THAT(moCad.moJournal(L"start"), SizeIs(2));
+    EXPECT_THAT(moCad.moJournal(L"print"), SizeIs(2));
+    EXPECT_THAT(moTask.moResults, ElementsAre(moResultFor(kPart), moResultFor(L"Fragile.vxtprt")));
+}
+
+TEST_F(WholeRun, AnOutputThatWasCheckedOutForASaveThatAlwaysCrashesGoesBackUnharmed)
+{
+    moStore(L"Bracket.vxtprt.pdf", "earlier");
+    moCad.mvSetQuirks(L"save crash");
+    EXPECT_TRUE(FAILED(mlRun({kPart})));
+    EXPECT_EQ(moFinalStatus().mlStatus, ZvrStatus_Failed);
+    EXPECT_TRUE(mbIsCheckedIn(L"Bracket.vxtprt.pdf"));
+    EXPECT_EQ(moVault.moGetFile(L"Bracket.vxtprt.pdf").moVersion().moContent, "earlier");
+}
+
 TEST_F(WholeRun, AFormatCheckThatFailsHasTheLastWordAndCostsNoEarlierOutput)
 {
     const StatusReport refusal = mzoFailed(E_ZVR_PERMISSION_DENIED, L"No Permission to access map file");
@@ -104,6 +135,12 @@ TEST_F(WholeRun, AnOutputThatDoesNotReachTheVaultFailsTheRunWithOrWithoutALog)
     EXPECT_EQ(mlRun({kPart}), S_OK);
     EXPECT_EQ(moFinalStatus(), mzoFailed(S_OK, kFinishedWithErrors));
     EXPECT_THAT(moTask.moResults, ElementsAre(moResultFor(moLogName()), moResultFor(kPart)));
+
+    // That log is not the log of a next task whose macro is no text.
+    mvNewTask();
+    moTask.moVariables[L"__script"] = goMakeOddValue(kNullValue);
+    EXPECT_EQ(mlRun({kPart}), DISP_E_TYPEMISMATCH);
+    EXPECT_THAT(moTask.moResults, IsEmpty());
 
     // The log's folder cannot be made, since a file has its name.
     mvNewTask();
