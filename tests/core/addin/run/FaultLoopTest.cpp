@@ -1,9 +1,9 @@
 // A small conversion, again and again, with each of its calls to the vault failing in turn.
 
+#include "tests/support/vault/FaultLoop.h"
 #include "core/addin/CVXTaskAddInModule.h"
 #include "core/task/OutputFormatTable.h"
 #include "tests/core/addin/TaskRunFixture.h"
-#include "tests/support/vault/FaultLoop.h"
 
 using testing::ElementsAre;
 using testing::Field;
