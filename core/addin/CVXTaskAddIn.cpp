@@ -49,6 +49,10 @@ CVXTaskAddIn::~CVXTaskAddIn()
 void CVXTaskAddIn::mvDestroyPages()
 {
     moScriptPage.reset();
+    moSettingsPage.reset();
+    moLaunchPage.reset();
+    moFileCardPage.reset();
+    moOutputPage.reset();
     moPrinterPage.reset();
     moPaperSizePage.reset();
     moMarginsPage.reset();

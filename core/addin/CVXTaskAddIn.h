@@ -13,10 +13,13 @@
 #include <optional>
 #include <string>
 
+class CConversionSettingsPageDlg;
+class CFileCardPageDlg;
 class CFileDetailsPageDlg;
 class CFilesDlg;
 class CMarginsDlg;
 class CMenuCommandDlg;
+class COutputFileDetailsPageDlg;
 class CPaperSizeDlg;
 class CPrinterDlg;
 class CScriptPageDlg;
@@ -62,6 +65,7 @@ private:
     // SetupCommands.cpp
     HRESULT mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnSetupButton(IZvrVault5* vault, ZvrCmd& command);
+    SAFEARRAY* moCreateConvertPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration);
     SAFEARRAY* moCreatePrintPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration);
     SAFEARRAY* moCreateScriptPage(HWND parent, IZvrTaskConfig* configuration);
     HRESULT mlSaveKindPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
@@ -72,6 +76,7 @@ private:
     HRESULT mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
     HRESULT mlOnLaunchButton(IZvrVault5* vault, ZvrCmd& command);
+    void mvOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY* selection);
     ZvrManager::FileList moRecordSelection(IZvrVault5* vault, IZvrTaskInstance* instance, SAFEARRAY* selection);
 
     Waiter& moWaiter;
@@ -83,6 +88,10 @@ private:
     // A page enters its slot once it is loaded, so that no button saves one that never showed the task's settings.
     e_taskKind mlSetupKind = kUnknownTask; ///< What the setup pages were made for, whatever command came since.
     std::unique_ptr<CScriptPageDlg> moScriptPage;
+    std::unique_ptr<CConversionSettingsPageDlg> moSettingsPage;
+    std::unique_ptr<CConversionSettingsPageDlg> moLaunchPage; ///< Apart from the setup's, which may be open too.
+    std::unique_ptr<CFileCardPageDlg> moFileCardPage;
+    std::unique_ptr<COutputFileDetailsPageDlg> moOutputPage;
     std::unique_ptr<CFileDetailsPageDlg> moDetailsPage;
     std::unique_ptr<CPrinterDlg> moPrinterPage;
     std::unique_ptr<CPaperSizeDlg> moPaperSizePage;

@@ -2,7 +2,10 @@
 
 #include "core/addin/CVXTaskAddIn.h"
 #include "core/addin/Pages.h"
+#include "core/task/ExtensionTable.h"
 #include "ui/common/SelectionDlg.h"
+#include "ui/print/PrintDialog.h"
+#include "ui/print/PrintVariables.h"
 
 namespace
 {
@@ -52,6 +55,27 @@ void gvAskForFiles(IZvrVault5* vault, const std::wstring& taskName, ZvrCmd& comm
         glCheck(dialog.mlGetSelection(&files));
     command.mbCancel = glVariantBool(!confirmed);
 }
+
+void gvAskHowToPrint(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY*& files)
+{
+    if (!gbRunPrintDialog(vault, &command, &files, gbGetTaskBool(instance, kShowPrintDialogVariable, true)))
+        command.mbCancel = VARIANT_TRUE;
+}
+
+int glGetFileKinds(const ZvrManager::FileList& files)
+{
+    int kinds = 0;
+    for (const auto& file : files)
+    {
+        if (ExtensionTable::mzbMatches(file->moPath, ExtensionTable::kAssembly))
+            kinds |= kHasAssemblies;
+        else if (ExtensionTable::mzbMatches(file->moPath, ExtensionTable::kPart))
+            kinds |= kHasParts;
+        else
+            kinds |= kHasOtherFiles;
+    }
+    return kinds;
+}
 } // namespace
 
 HRESULT CVXTaskAddIn::mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command)
@@ -72,14 +96,31 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
 {
     const ComPtr<IZvrTaskInstance> instance = goGetInstance(command);
     glCheck(mlReadTaskKind(instance, true));
+    const e_taskKind kind = mlTaskKind; // The host goes on sending commands while a dialog is open.
     Bstr taskName;
     glCheck(instance->mlGetTaskName(taskName.moOut()));
 
     if (gbIsEmpty(files))
         gvAskForFiles(vault, taskName.moText(), command, files);
+    if (kind == kConvertTask)
+        mvOpenLaunchPage(vault, instance, command, files);
+    if (kind == kPrintTask && !command.mbCancel)
+        gvAskHowToPrint(vault, instance, command, files);
     if (!command.mbCancel)
         moRecordSelection(vault, instance, files);
     return S_OK;
+}
+
+void CVXTaskAddIn::mvOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
+                                    SAFEARRAY* selection)
+{
+    moLaunchPage.reset();
+    auto page = std::make_unique<CConversionSettingsPageDlg>(vault, instance, true);
+    page->mvCreate(ghFromHostWindow(command.mlParentWindow));
+    page->mlLoad(instance, glGetFileKinds(moRecordSelection(vault, instance, selection)));
+    moLaunchPage = std::move(page);
+    if (moLaunchPage->mbUserCanChange())
+        gvHandOverPage(command, this, *moLaunchPage, goGetTitle(*moLaunchPage));
 }
 
 // Folders are expanded, but no file is fetched: that is left to the machine that runs the task.
@@ -94,7 +135,14 @@ ZvrManager::FileList CVXTaskAddIn::moRecordSelection(IZvrVault5* vault, IZvrTask
 
 HRESULT CVXTaskAddIn::mlOnLaunchButton(IZvrVault5*, ZvrCmd& command)
 {
-    if (gbIsOkButton(command))
-        goQuery<IZvrTaskInstance>(command.moExtra);
-    return S_OK;
+    if (!gbIsOkButton(command))
+        return S_OK;
+    const auto instance = goQuery<IZvrTaskInstance>(command.moExtra);
+    if (!moLaunchPage)
+        return S_OK;
+
+    // The page outlasts its launch, so this button may be that of a later launch of another kind.
+    e_taskKind kind = kUnknownTask;
+    glCheck(glReadTaskKind(instance, kind));
+    return kind == kConvertTask ? moLaunchPage->mlSave(instance) : S_OK;
 }

@@ -78,17 +78,31 @@ HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command)
     glCheck(configuration->mlSetTaskFlags(kTaskFlags));
     glCheck(mlReadTaskKind(configuration, false));
     mlSetupKind = mlTaskKind;
-    if (mlSetupKind == kConvertTask)
-        return E_NOTIMPL;
 
     moMenuCommandPage = goCreatePage<CMenuCommandDlg>(parent, configuration, mlSetupKind);
     switch (mlSetupKind)
     {
+    case kConvertTask:
+        return configuration->mlSetSetupPages(moCreateConvertPages(parent, vault, configuration));
     case kPrintTask:
         return configuration->mlSetSetupPages(moCreatePrintPages(parent, vault, configuration));
     default:
         return configuration->mlSetSetupPages(moCreateScriptPage(parent, configuration));
     }
+}
+
+SAFEARRAY* CVXTaskAddIn::moCreateConvertPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration)
+{
+    constexpr int kNoFiles = 0;
+    auto settings = std::make_unique<CConversionSettingsPageDlg>(vault, configuration, false);
+    settings->mvCreate(parent);
+    settings->mlLoad(configuration, kNoFiles);
+    moSettingsPage = std::move(settings);
+
+    moFileCardPage = goCreatePage<CFileCardPageDlg>(parent, configuration, vault);
+    moOutputPage = goCreatePage<COutputFileDetailsPageDlg>(parent, configuration, vault, configuration, mlSetupKind,
+                                                           *moSettingsPage);
+    return goDescribePages(this, *moMenuCommandPage, *moSettingsPage, *moFileCardPage, *moOutputPage);
 }
 
 SAFEARRAY* CVXTaskAddIn::moCreatePrintPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration)
@@ -138,6 +152,8 @@ HRESULT CVXTaskAddIn::mlSaveKindPages(IZvrTaskConfig* configuration, std::wstrin
 {
     switch (mlSetupKind)
     {
+    case kConvertTask:
+        return glSavePages(configuration, refusingTitle, moSettingsPage, moFileCardPage, moOutputPage);
     case kPrintTask:
         return mlSavePrintPages(configuration, refusingTitle);
     default:

@@ -3,7 +3,6 @@
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/ComboBox.h"
-#include "standin/host/PageDefaults.h"
 #include "standin/host/PageWindows.h"
 
 namespace standin
@@ -58,7 +57,6 @@ bool Host::mbShowSetup()
         const TaskKind shown = glGetKind(moConfiguration);
         if (SetupWindow(*this).mlRunModal(nullptr) != IDOK)
             return false;
-        gvSupplyPageDefaults(moConfiguration, mlKind, moAddIn);
         if (glGetKind(moConfiguration) == shown)
             return true;
     }

@@ -3,7 +3,6 @@
 #include "platform/com/ComError.h"
 #include "platform/ui/MessageBox.h"
 #include "standin/host/HostWindows.h"
-#include "standin/host/PageDefaults.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,7 +77,7 @@ SetupWindow::SetupWindow(Host& host) : PageWindow(IDD_HOST_SETUP, host) {}
 void SetupWindow::mvOpen()
 {
     mvSetText(moHost.moConfiguration.moName + L" - Task Setup");
-    glCheck(glExcuseMissingPages(moHost.moOpenSetup(mhWindow).mlResult));
+    glCheck(moHost.moOpenSetup(mhWindow).mlResult);
 
     moList = moItem<ListView>(IDC_HOST_PAGE_LIST);
     moList.mvAddExtendedStyle(LVS_EX_FULLROWSELECT);
