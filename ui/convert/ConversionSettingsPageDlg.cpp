@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "res/ConvertDialogs.h"
+#include "ui/common/AdministrationCaption.h"
 #include "ui/common/IconLibrary.h"
 #include "ui/convert/FormatTraits.h"
 #include "ui/convert/options/CAdvancedConvOpDlg.h"
@@ -32,7 +33,6 @@ constexpr PageTabs::Label kPartTab{{146, L"Part"}, L"PNG_PART"};
 
 constexpr TranslatedText kConfirmNoViews{186,
                                          L"Are you sure you don't want to specify view(s) to publish at this time?"};
-constexpr TranslatedText kConfirmCaption{188, L"Vextor Tessor Administration"};
 
 // A copy: the shell's own list belongs to the whole process, and nothing may be added to it.
 UniqueIcon goLoadFormatIcon(e_outputFormat format)
@@ -217,5 +217,5 @@ void CConversionSettingsPageDlg::mvOnPdfTabChanging(LRESULT& keepTab) const
     const bool incomplete = (moAsmPage.mbIsShown() && moAsmPage.mbViewsIncomplete()) ||
                             (moPartPage.mbIsShown() && moPartPage.mbViewsIncomplete());
     keepTab = incomplete && glMessageBox(mhHandle(), goTranslate(kConfirmNoViews), MB_YESNO | MB_ICONQUESTION,
-                                         goTranslate(kConfirmCaption)) == IDNO;
+                                         goTranslate(kAdministrationCaption)) == IDNO;
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/Text.h"
 #include "res/OptionDialogs.h"
+#include "ui/common/AdministrationCaption.h"
 #include "ui/common/VaultPathField.h"
 
 #include <algorithm>
@@ -91,7 +92,6 @@ constexpr int kGapBeforeTitle = 6;
 
 constexpr TranslatedText kSectionTitle{493, L"DWG\\DXF conversion of Sheet-Metal Flat-Pattern"};
 constexpr TranslatedText kSelectAnEntity{192, L"Please select at least one entity to proceed with conversion."};
-constexpr TranslatedText kAdministrationCaption{188, L"Vextor Tessor Administration"};
 
 UniqueFont goCreateBoldFont()
 {
