@@ -22,7 +22,7 @@ std::vector<Record> goReadRecords(const std::wstring& path);
 /// The environment variable that names the file to which the application appends what it does. Without it no journal
 /// is kept. The "event" of a record is one of:
 ///
-///     start   process, arguments
+///     start   process, created, arguments
 ///     macro   error, line, message, and every user setting that no longer has the value it had at the start
 ///     print   a print job; see standin/cad/Printing.h
 ///     window  title, answer (Enter, Escape or Close)

@@ -20,3 +20,11 @@ std::wstring goGetEnvironment(const wchar_t* name)
     value.resize(GetEnvironmentVariableW(name, value.data(), value.size()));
     return value;
 }
+
+std::wstring goGetCreationTime(HANDLE process)
+{
+    FILETIME created{};
+    FILETIME other{};
+    GetProcessTimes(process, &created, &other, &other, &other);
+    return std::to_wstring(created.dwHighDateTime) + L'.' + std::to_wstring(created.dwLowDateTime);
+}

@@ -9,3 +9,6 @@ UniqueHandle goStartProgram(const std::wstring& path, const std::wstring& argume
 
 /// Empty for a variable that is not set.
 std::wstring goGetEnvironment(const wchar_t* name);
+
+/// When a process was created, as a text that tells it from a later one with the same id.
+std::wstring goGetCreationTime(HANDLE process);

@@ -1,28 +1,21 @@
 #include "tests/support/cad/CadStandIn.h"
 
 #include "platform/com/ComError.h"
-#include "platform/win/Files.h"
-#include "platform/win/Text.h"
 #include "standin/cad/Quirks.h"
 #include "standin/machine/Programs.h"
-
-#include <psapi.h>
-
-#include <algorithm>
 
 namespace
 {
 constexpr DWORD kPatienceMilliseconds = 60'000;
 constexpr DWORD kPollMilliseconds = 5;
 
-/// Empty when it has ended, or when its id belongs to another program by now.
-UniqueHandle goOpenCadProcess(DWORD id)
+/// The process of a journal's start record; empty when it has ended, even if another one has its id by now.
+UniqueHandle goOpenCadProcess(const Record& start)
 {
-    UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-    wchar_t image[MAX_PATH] = {};
+    UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
+                                     std::stoul(start.at(L"process"))));
     const bool isRunning = process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT &&
-                           GetProcessImageFileNameW(process.get(), image, MAX_PATH) > 0 &&
-                           gbEqualNoCase(goFileName(image), L"VEXDESK.EXE");
+                           goGetCreationTime(process.get()) == start.at(L"created");
     return isRunning ? std::move(process) : nullptr;
 }
 
@@ -46,8 +39,8 @@ CadStandIn::CadStandIn(const std::wstring& quirks) : moJournalPath(moFolder.moPa
 
 CadStandIn::~CadStandIn()
 {
-    for (const DWORD id : moRunning())
-        if (const UniqueHandle process = goOpenCadProcess(id); process && TerminateProcess(process.get(), 1))
+    for (const Record& start : moJournal(L"start"))
+        if (const UniqueHandle process = goOpenCadProcess(start); process && TerminateProcess(process.get(), 1))
             WaitForSingleObject(process.get(), kPatienceMilliseconds);
     SetEnvironmentVariableW(kCadJournalVariable, nullptr);
     SetEnvironmentVariableW(kCadQuirksVariable, nullptr);
@@ -62,8 +55,8 @@ std::vector<DWORD> CadStandIn::moRunning() const
 {
     std::vector<DWORD> running;
     for (const Record& start : moJournal(L"start"))
-        if (const DWORD id = std::stoul(start.at(L"process")); goOpenCadProcess(id) && !std::ranges::count(running, id))
-            running.push_back(id);
+        if (goOpenCadProcess(start))
+            running.push_back(std::stoul(start.at(L"process")));
     return running;
 }
 
