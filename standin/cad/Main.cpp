@@ -6,9 +6,9 @@
 
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
-#include "standin/machine/Programs.h"
 #include "standin/cad/Application.h"
 #include "standin/cad/Journal.h"
+#include "standin/machine/Programs.h"
 
 #include <cstdio>
 
@@ -51,7 +51,8 @@ void gvServe(const std::wstring& mode)
     const bool isForTask = mode == L"/BTessor" || mode == L"/RTessor";
     gvRequireArgument(isForTask || mode == L"/B" || mode == L"/R", L"There is no such mode: " + mode);
     const std::wstring process = std::to_wstring(GetCurrentProcessId());
-    gvAppendToJournal(L"start", {{L"process", process}, {L"created", goGetCreationTime(GetCurrentProcess())}, {L"arguments", mode}});
+    gvAppendToJournal(
+        L"start", {{L"process", process}, {L"created", goGetCreationTime(GetCurrentProcess())}, {L"arguments", mode}});
 
     const auto application = goCreateObject<VexdeskApplication>(isForTask);
     if (gbReach(L"start"))
