@@ -6,6 +6,8 @@
 #include "ui/common/IconLibrary.h"
 #include "ui/common/VaultPathField.h"
 
+#include <utility>
+
 namespace
 {
 constexpr CThemeAndViewsDlg::Kind kAssembly{
@@ -170,7 +172,7 @@ void CThemeAndViewsDlg::mvAddViewButtons()
     int id = moKind.mlFirstViewButton;
     for (const View& view : kViews)
     {
-        moViewButtons[id] = {view, nullptr};
+        moViewButtons[id] = {view};
         mvAddControl(kViewButtonsGroup, id);
         mvAddControl(kViewsGroup, id);
         mbAddToolTip(id, goTranslate({view.mlToolTip, L"View", kLayoutName}).c_str());
@@ -214,8 +216,11 @@ void CThemeAndViewsDlg::mvSelectViews(long views)
     for (auto& [id, button] : moViewButtons)
     {
         const View& view = button.moView;
-        UniqueBitmap image =
-            ghLoadIconLibraryPng((mlSelectedViews & view.mlBit) ? view.moChosenImage : view.moImage, kSmallImageCode);
+        const wchar_t* name = (mlSelectedViews & view.mlBit) ? view.moChosenImage : view.moImage;
+        // A button copies each image that it is given, and not every system frees the copy that this replaces.
+        if (std::exchange(button.moShownName, name) == name)
+            continue;
+        UniqueBitmap image = ghLoadIconLibraryPng(name, kSmallImageCode);
         moItem(id).mlSend(BM_SETIMAGE, IMAGE_BITMAP, image.get());
         button.moShownImage = std::move(image);
     }

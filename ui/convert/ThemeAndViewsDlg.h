@@ -65,7 +65,8 @@ private:
     struct ViewButton
     {
         View moView;
-        UniqueBitmap moShownImage;
+        const wchar_t* moShownName = nullptr;
+        UniqueBitmap moShownImage{};
     };
 
     void mvOnBlobChanged(Blob& blob) override;

@@ -49,6 +49,12 @@ void VaultFixture::mvStoreSampleFiles()
     moVault.mvCheckInLocalFiles();
 }
 
+void gvExpectVariable(const standin::Task& task, const std::wstring& name, const _variant_t& value)
+{
+    const _variant_t actual = task.moGet(name);
+    EXPECT_EQ(std::pair(actual.vt, goToText(actual)), std::pair(value.vt, goToText(value))) << name;
+}
+
 bool operator==(const ZvrResultFileItem& left, const ZvrResultFileItem& right)
 {
     return std::memcmp(&left, &right, sizeof left) == 0;

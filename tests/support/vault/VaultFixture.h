@@ -36,6 +36,9 @@ protected:
     ComPtr<IZvrTaskInstance> moTaskInstance;
 };
 
+/// Compares the type as well as the value. An empty value stands for a variable that is absent.
+void gvExpectVariable(const standin::Task& task, const std::wstring& name, const _variant_t& value);
+
 // How GoogleTest shows and compares the vault's records.
 bool operator==(const ZvrResultFileItem& left, const ZvrResultFileItem& right);
 void PrintTo(const ZvrResultFileItem& item, std::ostream* stream);

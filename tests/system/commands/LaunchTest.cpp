@@ -1,6 +1,7 @@
 // The launch of a task, its closing button and the details of an instance, on the registered DLL.
 
 #include "res/CommonDialogs.h"
+#include "res/ConvertDialogs.h"
 #include "tests/support/host/HostTest.h"
 
 using namespace standin;
@@ -27,14 +28,92 @@ protected:
 
 TEST_F(Launch, CancellingTheSelectionCancelsItAlsoWithoutAFileArray)
 {
-    for (const TaskKind kind : {TaskKind::Script, TaskKind::Print})
+    for (const TaskKind kind : {TaskKind::Script, TaskKind::Convert, TaskKind::Print})
     {
         mvReadyTask(kind);
         Selection none;
         SafeArrayDestroy(std::exchange(*none.moInOut(), nullptr));
         EXPECT_FALSE(mbLaunch(none, [](const Control& dialog) { gvClick(dialog, IDCANCEL); }));
-        EXPECT_FALSE(mbHasRecordedFiles());
+        EXPECT_EQ(mbHasRecordedFiles(), kind == TaskKind::Convert);
     }
+}
+
+TEST_F(Launch, CancelInThePrintDialogCancelsItAndAHiddenDialogDoesNot)
+{
+    mvReadyTask(TaskKind::Print);
+    moConfiguration().moVariables.erase(L"__printer_showprintdlg");
+    EXPECT_FALSE(mbLaunch(moFiles, [](const Control& dialog) { gvClick(dialog, IDCANCEL); }));
+    EXPECT_FALSE(mbHasRecordedFiles());
+
+    // What is recorded is the dialog's selection, which has the part's drawing too.
+    moConfiguration().mvSet(L"__printer_showprintdlg", false);
+    EXPECT_TRUE(moHost->mbShowLaunch(moFiles));
+    EXPECT_EQ(moShowDetails().second.size(), 2U);
+}
+
+TEST_F(Launch, TheConvertPageOffersWhatAppliesToTheSelectedFiles)
+{
+    const std::pair<Texts, Texts> cases[] = {
+        {{L"Gearbox.vxtasm", L"Bracket.vxtdrw"}, {L"Assembly"}},
+        {{L"Bracket.vxtprt"}, {L"Part"}},
+        {{L"."}, {L"Assembly", L"Part"}},
+        {{L"Bracket.vxtdrw"}, {}},
+    };
+    mvReadyTask(TaskKind::Convert);
+    moConfiguration().mvSet(L"FileFormat", 1);
+    moConfiguration().mvSet(L"SourceRefs", 2);
+    moConfiguration().mvSet(L"PromptOutput", false);
+    for (const auto& [paths, tabs] : cases)
+    {
+        Selection selection = moSelect(paths);
+        const Reply reply = moHost->moOpenLaunch(moParent.mhHandle(), selection);
+        EXPECT_EQ(reply.mhPage ? goItemTexts(Control(reply.mhPage), IDC_3DPDF_TABS) : Texts(), tabs);
+        EXPECT_EQ(reply.moText, reply.mhPage ? L"Conversion Settings" : L"");
+        EXPECT_EQ(goChildren(moParent).size(), 1U);
+    }
+}
+
+TEST_F(Launch, OnlyItsOwnOkSavesTheConvertPageWhateverCameBetween)
+{
+    mvReadyTask(TaskKind::Convert);
+    const Control page(moHost->moOpenLaunch(moParent.mhHandle(), moFiles).mhPage);
+    moParent.mvShowPage(page);
+    gvClick(page, IDC_REFS_AS_BUILT);
+    const Task convert = moInstance();
+
+    moConfiguration().mvSet(L"__type", 3);
+    moHost->moOpenLaunch(moParent.mhHandle(), moFiles);
+    moHost->moOpenDetails(moParent.mhHandle());
+    EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, S_OK);
+    gvExpectVariable(moInstance(), L"SourceRefs", 6L);
+
+    moInstance() = convert;
+    EXPECT_EQ(moHost->moPressLaunchButton(kCancelButton).mlResult, S_OK);
+    gvExpectVariable(moInstance(), L"SourceRefs", 6L);
+    EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, S_OK);
+    gvExpectVariable(moInstance(), L"SourceRefs", 5L);
+
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_IO_ERROR);
+    EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, E_ZVR_IO_ERROR);
+
+    // A setup ends the page.
+    moHost->moOpenSetup(moParent.mhHandle());
+    moInstance() = convert;
+    EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, S_OK);
+}
+
+TEST_F(Launch, TheHostsWindowFollowsTheHeightOfThePage)
+{
+    mvReadyTask(TaskKind::Convert);
+    moConfiguration().mvSet(L"FileFormat", 0);
+    Selection drawing = moSelect({L"Bracket.vxtdrw"});
+    EXPECT_FALSE(mbLaunch(drawing, [](const Control& window) {
+        const int withoutTabs = glHeight(window.moGetRect());
+        gvSelect(window, IDC_FORMAT, L"Adobe PDF (*.pdf)");
+        EXPECT_GT(glHeight(window.moGetRect()), withoutTabs);
+        EXPECT_EQ(goLayoutFaults(window), "");
+        gvClick(window, IDCANCEL);
+    }));
 }
 
 TEST_F(Launch, WithNobodyThereARefusingDialogIsReportedAndCancelled)

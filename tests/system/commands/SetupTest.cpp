@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 namespace
 {
-constexpr TaskKind kKinds[] = {TaskKind::Script, TaskKind::Print};
+constexpr TaskKind kKinds[] = {TaskKind::Script, TaskKind::Convert, TaskKind::Print};
 constexpr char kWrite[] = "IZvrTaskConfig::mlSetVariable";
 constexpr wchar_t kPaperPage[] = L"Paper Size, Scale and Orientation";
 
@@ -50,6 +50,9 @@ protected:
 TEST_F(Setup, EachKindHasItsPagesAndItsMenuCommand)
 {
     const std::tuple<long, Texts, std::vector<MenuCommand>> cases[] = {
+        {1,
+         {L"Menu Command", L"Conversion Settings", L"File Card", L"Output File Details"},
+         {{1, L"Convert Files", 16385, L"Converts Vextor files from one format to another"}}},
         {2,
          {L"Menu Command", L"Printer", kPaperPage, L"Margins", L"Files"},
          {{2, L"Print Files", 16385, L"Prints selected documents with Vextor"}}},
@@ -71,6 +74,38 @@ TEST_F(Setup, EachKindHasItsPagesAndItsMenuCommand)
         EXPECT_GT(moConfiguration().moVariables.size(), 2U);
         EXPECT_EQ(moConfiguration().moMenuCommands, menu);
     }
+}
+
+TEST_F(Setup, ANewConvertTaskStoresTheDefaultsOfItsPages)
+{
+    const std::pair<const wchar_t*, _variant_t> defaults[] = {
+        {L"__menucmd_display", true},
+        {L"FileFormat", 0L},
+        {L"SourceRefs", 6L},
+        {L"OutputConfs", 3L},
+        {L"FileConfs", 5L},
+        {L"OutputSheets", 3L},
+        {L"FileSheets", 5L},
+        {L"AsmThemeAndViewsChecks", 13L},
+        {L"PartPrimaryViews", 0L},
+        {L"PdfInColor", true},
+        {L"Dxf_Version", 3L},
+        {L"SheetMetalOptions", 2175L},
+        {L"StepVersion", 203L},
+        {L"StlQuality", 1L},
+        {L"FileCardData", L""},
+        {L"ErrorLogPath", LR"(\Logs\Convert)"},
+        {L"OutputPath", LR"(<Path>\<Filename>_<Extension>_<Configuration>)"},
+        {L"OutputPath2", L""},
+        {L"RefToSource", false},
+        {L"ReplaceOutput", true},
+        {L"PromptOutput", true},
+        {L"UsedVariables", L""},
+    };
+    mvOpen(TaskKind::Convert);
+    EXPECT_EQ(moPressOk(), L"accepted");
+    for (const auto& [name, value] : defaults)
+        gvExpectVariable(moConfiguration(), name, value);
 }
 
 TEST_F(Setup, AnotherKindOnTheScriptPageBringsItsMacroAndThenItsPages)
@@ -128,6 +163,10 @@ TEST_F(Setup, APageThatCannotBeSavedRefuses)
         {TaskKind::Script, kWrite, L"__menucmd_display", L"Menu Command"},
         {TaskKind::Script, "IZvrTaskConfig::mlSetMenuCommands", L"", L"Menu Command"},
         {TaskKind::Script, kWrite, L"__type", L"Script"},
+        {TaskKind::Convert, kWrite, L"FileFormat", L"Conversion Settings"},
+        {TaskKind::Convert, kWrite, L"PdfInColor", L"Conversion Settings"},
+        {TaskKind::Convert, kWrite, L"FileCardData", L"File Card"},
+        {TaskKind::Convert, kWrite, L"UsedVariables", L"Output File Details"},
         {TaskKind::Print, kWrite, L"__printer_papsize_DEF", L"Printer"},
         {TaskKind::Print, kWrite, L"__printer_scalefit", kPaperPage},
         {TaskKind::Print, kWrite, L"__printer_footerright", L"Margins"},

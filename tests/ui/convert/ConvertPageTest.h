@@ -16,14 +16,10 @@ protected:
             moTask.moVariables[name] = value;
     }
 
-    /// Compares types as well as values.
     void mvExpectVariables(const Variables& expected) const
     {
         for (const auto& [name, value] : expected)
-        {
-            const _variant_t actual = moTask.moGet(name);
-            EXPECT_EQ(std::pair(actual.vt, goToText(actual)), std::pair(value.vt, goToText(value))) << name;
-        }
+            gvExpectVariable(moTask, name, value);
     }
 
     void mvDefineCardVariables(const Texts& names)

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/com/Variant.h"
-#include "standin/vault/Task.h"
 #include "tests/support/ui/Input.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/vault/VaultFixture.h"
 
 /// Variables by their names after "__printer_". An empty value stands for one that is absent.
 using PrintVariables = std::vector<std::pair<std::wstring, _variant_t>>;
@@ -18,10 +15,7 @@ inline void gvSetPrintVariables(standin::Task& task, const PrintVariables& varia
 inline void gvExpectPrintVariables(const standin::Task& task, const PrintVariables& expected)
 {
     for (const auto& [name, value] : expected)
-    {
-        const _variant_t actual = task.moGet(L"__printer_" + name);
-        EXPECT_EQ(std::pair(actual.vt, goToText(actual)), std::pair(value.vt, goToText(value))) << name;
-    }
+        gvExpectVariable(task, L"__printer_" + name, value);
 }
 
 /// Those of the controls that are enabled.
