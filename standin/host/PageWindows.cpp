@@ -46,8 +46,13 @@ void PageWindow::mvPlacePage(const Control& page) const
 void PageWindow::mvResizeArea(int width, int height) const
 {
     const RECT area = moItem(IDC_HOST_PAGE_AREA).moGetRect();
-    const RECT window = moGetRect();
-    mvResize(glWidth(window) + width - glWidth(area), glHeight(window) + height - glHeight(area));
+    const SIZE growth = {width - glWidth(area), height - glHeight(area)};
+    RECT window = moGetRect();
+    window.right += growth.cx;
+    window.bottom += growth.cy;
+    if (!mbIsShown())
+        OffsetRect(&window, -growth.cx / 2, -growth.cy / 2);
+    mvPlace(window);
 }
 
 void PageWindow::mvOnSize()
@@ -92,7 +97,15 @@ void SetupWindow::mvOpen()
         moList.mlAddRow(record.moTitle, I_IMAGENONE);
     }
     mvResizeArea(glWidth(largest), glHeight(largest));
-    moList.mvSelectRow(0);
+    mvSelectPage(0);
+}
+
+// The arrow keys go on from the row that has the focus.
+void SetupWindow::mvSelectPage(int index) const
+{
+    LVITEMW row{};
+    row.state = row.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    moList.mlSend(LVM_SETITEMSTATE, index, &row);
 }
 
 LRESULT SetupWindow::mlOnNotify(NMHDR& notification)
@@ -118,7 +131,7 @@ void SetupWindow::mvOnOK()
     {
         const std::vector<SetupPage>& pages = moHost.moConfiguration.moPages;
         if (const auto page = std::ranges::find(pages, reply.moText, &SetupPage::moTitle); page != pages.end())
-            moList.mvSelectRow(static_cast<int>(page - pages.begin()));
+            mvSelectPage(static_cast<int>(page - pages.begin()));
         moItem(IDC_HOST_NOTICE).mvSetText(goDescribeRefusal(reply.moText));
     }
     if (gbIsAccepted(reply))

@@ -19,6 +19,8 @@ protected:
 
     /// Puts a page into the area, and into its place in the tab order.
     void mvPlacePage(const Control& page) const;
+
+    /// The window grows and shrinks around its middle until it has been shown.
     void mvResizeArea(int width, int height) const;
 
     void mvOnInitDialog() override;
@@ -43,6 +45,7 @@ public:
 private:
     void mvOpen() override;
     LRESULT mlOnNotify(NMHDR& notification) override;
+    void mvSelectPage(int index) const;
     void mvShowPage(int index) const;
 
     ListView moList;

@@ -1,4 +1,5 @@
 #include "tests/support/host/HostTest.h"
+#include "tests/support/vault/PictureVault.h"
 
 using HostWindows = HostTest;
 
@@ -10,13 +11,17 @@ TEST_F(HostWindows, PictureOfEach)
         gvTakePicture(window, name);
     };
 
-    mvNewTask(standin::TaskKind::Convert);
+    PictureVault vault;
+    for (const wchar_t* name : {L"Bracket.vxtdrw", L"Bracket.vxtprt", L"Gearbox.vxtasm"})
+        vault.moState().moStoreFile(name, "content");
+    moHost.emplace(vault.moState(), standin::goCreateRegisteredAddIn(), standin::TaskKind::Convert);
+
     mbSetUp([&](const Control& window) {
         gvOpenPage(window, L"Conversion Settings");
         look(window, L"host-setup");
         gvClick(window, IDOK);
     });
-    standin::Selection selection = moSelect({L"."});
+    standin::Selection selection(vault.moState(), {L"."});
     mbLaunch(selection, [&](const Control& window) {
         look(window, L"host-launch");
         gvClick(window, IDOK);
@@ -26,4 +31,5 @@ TEST_F(HostWindows, PictureOfEach)
         gvClick(window, IDCANCEL);
     });
     moHost->mvShowDetails();
+    moHost.reset();
 }

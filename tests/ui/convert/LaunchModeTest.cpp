@@ -1,6 +1,6 @@
 #include "platform/win/Text.h"
+#include "tests/support/vault/PictureVault.h"
 #include "tests/ui/convert/ConvertPageTest.h"
-#include "tests/ui/convert/PictureVault.h"
 
 #include <algorithm>
 

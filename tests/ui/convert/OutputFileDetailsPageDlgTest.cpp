@@ -2,8 +2,8 @@
 
 #include "core/task/DateFormat.h"
 #include "res/CommonDialogs.h"
+#include "tests/support/vault/PictureVault.h"
 #include "tests/ui/convert/ConvertPageTest.h"
-#include "tests/ui/convert/PictureVault.h"
 
 using testing::ElementsAre;
 

@@ -8,8 +8,14 @@
 class PictureVault
 {
 public:
-    ~PictureVault() { RemoveDirectoryW(kRoot); }
+    ~PictureVault()
+    {
+        while (!moVault.moFiles().empty())
+            moVault.mvRemoveFile(moVault.moFiles().begin()->second, true);
+        RemoveDirectoryW(kRoot);
+    }
 
+    standin::Vault& moState() { return moVault; }
     IZvrVault5* moObject() const { return moVaultObject; }
 
 private:
