@@ -96,15 +96,14 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
 {
     const ComPtr<IZvrTaskInstance> instance = goGetInstance(command);
     glCheck(mlReadTaskKind(instance, true));
-    const e_taskKind kind = mlTaskKind; // The host goes on sending commands while a dialog is open.
     Bstr taskName;
     glCheck(instance->mlGetTaskName(taskName.moOut()));
 
     if (gbIsEmpty(files))
         gvAskForFiles(vault, taskName.moText(), command, files);
-    if (kind == kConvertTask)
+    if (mlTaskKind == kConvertTask)
         mvOpenLaunchPage(vault, instance, command, files);
-    if (kind == kPrintTask && !command.mbCancel)
+    if (mlTaskKind == kPrintTask && !command.mbCancel)
         gvAskHowToPrint(vault, instance, command, files);
     if (!command.mbCancel)
         moRecordSelection(vault, instance, files);

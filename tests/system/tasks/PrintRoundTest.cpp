@@ -64,8 +64,8 @@ TEST_F(PrintRound, AFixedPrinterPrintsAsTheAdministratorChose)
         gvOpenPage(window, L"Files");
         gvClick(window, IDC_FILES_SELECT_MODELS);
     };
-    const Record settings = {{L"printer", kColour}, {L"paper", L"8"},  {L"orientation", L"portrait"},
-                             {L"scale", L"75"},     {L"copies", L"1"}, {L"margins", L"0.0125|0|0|0"},
+    const Record settings = {{L"printer", kColour},   {L"paper", L"8"},      {L"orientation", L"portrait"},
+                             {L"scale", L"75"},       {L"copies", L"1"},     {L"margins", L"0.0125|0|0|0"},
                              {L"header", L"Draft||"}, {L"footer", L"||Page"}};
     EXPECT_THAT(moPrint(L"Gearbox.vxtasm", setUp, [](const Control&) {}),
                 ElementsAre(moJobOf(L"Gearbox.vxtasm", settings), moJobOf(L"Bracket.vxtprt", settings)));
@@ -93,8 +93,8 @@ TEST_F(PrintRound, APromptedPrinterPrintsAsTheUserChose)
         gvClick(dialog, IDC_FOOTER_USE);
         gvType(dialog, IDC_FOOTER_LEFT, L"Today");
     };
-    const Record settings = {{L"printer", kPlotter}, {L"paper", L"66"}, {L"orientation", L"portrait"},
-                             {L"scale", L"50"},      {L"copies", L"3"}, {L"margins", L"0|0|0.015|0"},
+    const Record settings = {{L"printer", kPlotter}, {L"paper", L"66"},      {L"orientation", L"portrait"},
+                             {L"scale", L"50"},      {L"copies", L"3"},      {L"margins", L"0|0|0.015|0"},
                              {L"header", L"|Mine|"}, {L"footer", L"Today||"}};
     EXPECT_THAT(moPrint(L"Bracket.vxtprt", setUp, launch),
                 ElementsAre(moJobOf(L"Bracket.vxtprt", settings), moJobOf(L"Bracket.vxtdrw", settings)));
