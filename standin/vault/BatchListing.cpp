@@ -54,14 +54,15 @@ class BatchListing final : public ServedObject<IZvrBatchListing>
 public:
     using ServedObject::ServedObject;
 
-    STDMETHODIMP mlAddFile(VARIANT* path, DATE, long, long) override
+    STDMETHODIMP mlAddFile(VARIANT* path, DATE localDate, long, long) override
     {
-        return mlRequest("IZvrBatchListing::mlAddFile", {goPathArgument(path)});
+        return mlRequest("IZvrBatchListing::mlAddFile", {goPathArgument(path)}, localDate);
     }
 
-    STDMETHODIMP mlAddFileInConfiguration(VARIANT* path, DATE, long, BSTR configuration, long) override
+    STDMETHODIMP mlAddFileInConfiguration(VARIANT* path, DATE localDate, long, BSTR configuration, long) override
     {
-        return mlRequest("IZvrBatchListing::mlAddFileInConfiguration", {goPathArgument(path), goText(configuration)});
+        return mlRequest("IZvrBatchListing::mlAddFileInConfiguration", {goPathArgument(path), goText(configuration)},
+                         localDate);
     }
 
     STDMETHODIMP mlAddFolder(VARIANT* folderId, long depth, long) override
@@ -92,11 +93,12 @@ public:
     }
 
 private:
-    HRESULT mlRequest(std::string_view call, const ListingRequest& request)
+    HRESULT mlRequest(std::string_view call, const ListingRequest& request, DATE localDate)
     {
         return mlServe({call, request.moPath}, [&] {
             gvRequire(!request.moPath.empty(), E_INVALIDARG);
             moRequests.push_back(request);
+            moVault.moLocalDates[request.moPath] = localDate;
         });
     }
 

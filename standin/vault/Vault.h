@@ -33,6 +33,7 @@ public:
     std::wstring moComputer;
     bool mbRootEndsInBackslash = false; ///< how the root is reported to an add-in
     CallGate moCalls;
+    std::map<std::wstring, DATE> moLocalDates; ///< by path, as an add-in gave them to a listing
 
     /// The user's choice in a browser. Choosing nothing, or having no function, cancels it.
     std::function<std::vector<std::wstring>(const FileBrowserRequest&)> moBrowseForFiles;

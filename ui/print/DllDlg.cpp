@@ -11,23 +11,24 @@ void CDllDlg::mvOnInitDialog()
     mvInitControls();
 }
 
+bool CDllDlg::mbWrite(const wchar_t* name, const VARIANT& value) const
+{
+    const HRESULT result = glWriteTaskValue(moInstance, name, value);
+    if (FAILED(result))
+        gvShowHostError(mhHandle(), result);
+    return SUCCEEDED(result);
+}
+
 void CDllDlg::mvStore(DataExchange& exchange, int control, const wchar_t* name, long number) const
 {
-    mvStoreValue(exchange, control, name, _variant_t(number));
+    if (!mbWrite(name, _variant_t(number)))
+        exchange.mvFail(control);
 }
 
 void CDllDlg::mvStore(DataExchange& exchange, int control, const wchar_t* name, const std::wstring& text) const
 {
-    mvStoreValue(exchange, control, name, goTextVariant(text));
-}
-
-void CDllDlg::mvStoreValue(DataExchange& exchange, int control, const wchar_t* name, const VARIANT& value) const
-{
-    if (const HRESULT result = glWriteTaskValue(moInstance, name, value); FAILED(result))
-    {
-        gvShowHostError(mhHandle(), result);
+    if (!mbWrite(name, goTextVariant(text)))
         exchange.mvFail(control);
-    }
 }
 
 long CDllDlg::mlGetNumber(int id) const

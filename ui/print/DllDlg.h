@@ -16,6 +16,9 @@ protected:
 
     void mvOnInitDialog() override;
 
+    /// Writes a variable. A failure is shown, and gives false.
+    bool mbWrite(const wchar_t* name, const VARIANT& value) const;
+
     /// Writes a variable. A failure is shown, and fails the exchange on the control.
     void mvStore(DataExchange& exchange, int control, const wchar_t* name, long number) const;
     void mvStore(DataExchange& exchange, int control, const wchar_t* name, const std::wstring& text) const;
@@ -24,7 +27,4 @@ protected:
     long mlGetNumber(int id) const;
 
     ComPtr<IZvrTaskInstance> moInstance;
-
-private:
-    void mvStoreValue(DataExchange& exchange, int control, const wchar_t* name, const VARIANT& value) const;
 };

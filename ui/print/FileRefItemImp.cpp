@@ -29,7 +29,7 @@ HRESULT FileRefItemImp::mzlMakePosition(const FileInfoList& files, IUnknown** po
     if (!position)
         return E_INVALIDARG;
     *position = nullptr;
-    return glGuard([&] { return goCreateObject<PrintUIPos>(files).mlCopyTo(position); });
+    return glGuard([&] { return goMakeRef<PrintUIPos>(files)->QueryInterface(IID_PPV_ARGS(position)); });
 }
 
 HRESULT FileRefItemImp::mzlMakeNextItem(IUnknown* position, PrintUIDlg& dialog, IFileRefItem** item)
@@ -39,7 +39,7 @@ HRESULT FileRefItemImp::mzlMakeNextItem(IUnknown* position, PrintUIDlg& dialog, 
     *item = nullptr;
     return glGuard([&] {
         const RefPtr<FileInfo> file = goQuery<IPrintUIPos>(position, E_NOINTERFACE)->moTakeNext();
-        return file ? goCreateObject<FileRefItemImp>(file, dialog).mlCopyTo(item) : S_FALSE;
+        return file ? goMakeRef<FileRefItemImp>(file, dialog)->QueryInterface(IID_PPV_ARGS(item)) : S_FALSE;
     });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/com/ComObject.h"
 #include "platform/sdk/Vault.h"
 #include "ui/print/FileInfo.h"
+#include "ui/print/RefUnknown.h"
 
 class PrintUIDlg;
 
 /// A file of the print dialog, as an item of the host's tree control.
-class FileRefItemImp final : public ComObject<IFileRefItem, IFileRefItem2, IFileRefItem3, IFileRefItemIcon>
+class FileRefItemImp final : public RefUnknown<IFileRefItem, IFileRefItem2, IFileRefItem3, IFileRefItemIcon>
 {
 public:
     FileRefItemImp(RefPtr<FileInfo> file, PrintUIDlg& dialog) : moFile(std::move(file)), moDialog(dialog) {}

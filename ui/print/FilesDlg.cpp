@@ -24,7 +24,7 @@ CFilesDlg::CFilesDlg(IZvrVault5* vault, IZvrTaskConfig* configuration)
 
 void CFilesDlg::mvInitControls()
 {
-    moLogFolder = goGetDefaultLogFolder(moConfiguration);
+    moLogFolder = goGetDefaultLogFolder(goQuery<IZvrTaskConfig>(moConfiguration));
     mvFillControls();
 
     mvFixCtrls({IDC_FILES_SHOW_DIALOG, IDC_FILES_SELECT_GROUP, IDC_FILES_SELECT_NONE, IDC_FILES_SELECT_DRAWINGS,
@@ -69,7 +69,12 @@ void CFilesDlg::mvOnCommand(int id, int code)
     if (id == IDC_FILES_BROWSE && code == BN_CLICKED)
         mvOnBrowseLogFolder();
     else if (id == IDC_FILES_SCRIPT && code == BN_CLICKED)
-        gvEditScript(moConfiguration, kPrintTask, mhHandle());
+        mvOnAdvancedScript();
+}
+
+void CFilesDlg::mvOnAdvancedScript()
+{
+    gvEditScript(moConfiguration, kPrintTask, mhHandle());
 }
 
 void CFilesDlg::mvOnBrowseLogFolder()

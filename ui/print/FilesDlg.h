@@ -19,6 +19,7 @@ protected:
     void mvOnCommand(int id, int code) override;
 
 private:
+    void mvOnAdvancedScript();
     void mvOnBrowseLogFolder();
 
     bool mbShowPrintDialog = true;

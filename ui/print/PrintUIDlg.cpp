@@ -130,6 +130,7 @@ bool PrintUIDlg::mbCreateTree()
 
 void PrintUIDlg::mvPrepareForShowing(bool withMargins)
 {
+    moTabKey.mvAttach(moTabs.mhHandle());
     mvAnchorControls();
     if (withMargins)
         mvCreateMarginsTab();

@@ -7,6 +7,7 @@
 #include "ui/print/PrintFileList.h"
 #include "ui/print/PrintUIMarginsDlg.h"
 #include "ui/print/SizeGrip.h"
+#include "ui/print/TabKeyBridge.h"
 
 /// The dialog that launches a print task, and the owner of the host's tree control inside it. The window is in
 /// PrintUIDlg.cpp, the task's variables in PrintUISettings.cpp, and the files in PrintUIFiles.cpp.
@@ -102,5 +103,6 @@ private:
     PrintUIMarginsDlg moMarginsTab;
     SizeGrip moGrip;
     Control moTreeWindow;
+    TabKeyBridge moTabKey{moTreeWindow};
     ComPtr<IXRefTreeListCtrl> moTree;
 };

@@ -188,13 +188,19 @@ void PrintUIMarginsDlg::mvUpdateControls()
     follow(IDC_FOOTER_USE, kFooterLabels, kFooterEdits);
 }
 
+// The printing goes on after a failure, so it must not cost the user the other choices.
+void PrintUIMarginsDlg::mvStoreType(const wchar_t* variable, long type) const
+{
+    mbWrite(variable, _variant_t(type));
+}
+
 // The print macro takes every type but the printer's own for custom margins, so the prompt's number stays.
 void PrintUIMarginsDlg::mvStoreMargins(DataExchange& exchange) const
 {
     if (!moItem(IDC_MARGINS_CUSTOM).mbIsChecked())
-        return mvStore(exchange, IDC_MARGINS_OF_PRINTER, kMarginTypeVariable, kSectionOff);
+        return mvStoreType(kMarginTypeVariable, kSectionOff);
 
-    mvStore(exchange, IDC_MARGINS_CUSTOM, kMarginTypeVariable, kPromptForSection);
+    mvStoreType(kMarginTypeVariable, kPromptForSection);
     for (const SectionField& field : kMarginFields)
         mvStore(exchange, field.mlControl, field.moVariable, std::max(mlGetNumber(field.mlControl), 0L));
 }
@@ -202,7 +208,7 @@ void PrintUIMarginsDlg::mvStoreMargins(DataExchange& exchange) const
 void PrintUIMarginsDlg::mvStoreTexts(DataExchange& exchange, const TextSection& section) const
 {
     const bool custom = moItem(section.mlCheckBox).mbIsChecked();
-    mvStore(exchange, section.mlCheckBox, section.moTypeVariable, custom ? kCustomSection : kSectionOff);
+    mvStoreType(section.moTypeVariable, custom ? kCustomSection : kSectionOff);
     if (!custom)
         return;
     for (const SectionField& field : section.moFields)

@@ -34,6 +34,7 @@ private:
     void mvCloseGap(int hiddenBox, int nextBox, int firstGroup);
     void mvUpdateControls();
 
+    void mvStoreType(const wchar_t* variable, long type) const;
     void mvStoreMargins(DataExchange& exchange) const;
     void mvStoreTexts(DataExchange& exchange, const TextSection& section) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/com/ComObject.h"
 #include "ui/print/FileInfo.h"
+#include "ui/print/RefUnknown.h"
 
 /// Known to nobody else, so that a position which the tree control hands back is recognised by it.
 struct IPrintUIPos : IUnknown
@@ -12,7 +12,7 @@ struct IPrintUIPos : IUnknown
 __CRT_UUID_DECL(IPrintUIPos, 0x6f1b7c52, 0x93d4, 0x4e0a, 0xb8, 0x27, 0x5c, 0xe1, 0x0d, 0x74, 0xa9, 0x36)
 
 /// The tree control's place in a walk over files. It keeps its own copy of the list.
-class PrintUIPos final : public ComObject<IPrintUIPos>
+class PrintUIPos final : public RefUnknown<IPrintUIPos>
 {
 public:
     explicit PrintUIPos(const FileInfoList& files) : moRemaining(files) {}

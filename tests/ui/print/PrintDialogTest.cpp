@@ -3,6 +3,7 @@
 #include "core/task/HostErrorText.h"
 #include "platform/sdk/FileRefTree.h"
 #include "platform/ui/ListView.h"
+#include "platform/win/Files.h"
 #include "res/PrintDialogs.h"
 #include "standin/host/tree/TreeComponent.h"
 #include "standin/host/tree/TreeImages.h"
@@ -54,6 +55,17 @@ void gvToggle(const Control& dialog, int row)
 std::wstring goTotal(const Control& dialog)
 {
     return goItem(dialog, IDC_PRINT_TOTAL).moGetText();
+}
+
+void gvSetLocalWriteTime(const std::wstring& path, const SYSTEMTIME& time)
+{
+    FILETIME local;
+    FILETIME universal;
+    ASSERT_TRUE(SystemTimeToFileTime(&time, &local) && LocalFileTimeToFileTime(&local, &universal));
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+    const UniqueHandle file =
+        goOwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &universal));
 }
 
 /// Notes a system command in place of the window, which would wait for the mouse.
@@ -279,6 +291,16 @@ TEST_F(PrintDialog, OnlyPromptedSectionsAreShownAndAFailedWriteIsTold)
     mvExpect({{L"margintype", 2L}, {L"headertype", 2L}});
 }
 
+TEST_F(PrintDialog, ASectionThatCannotBeSwitchedOffLeavesTheOthersTheirChoice)
+{
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_PERMISSION_DENIED, L"__printer_margintype");
+    EXPECT_TRUE(mbLaunch([&](const Control& dialog) {
+        moPopUps.mvExpectMessage(goGetHostErrorText(E_ZVR_PERMISSION_DENIED));
+        gvClick(dialog, IDOK);
+    }));
+    mvExpect({{L"margintype", kAbsent}, {L"headertype", 0L}, {L"footertype", 0L}});
+}
+
 TEST_F(PrintDialog, AHiddenLaunchTakesTheDefaultsAndGoesOnWhenTheyAreRefused)
 {
     mvSet({{L"prseltype", 1L}, {L"prname", L""}, {L"autoselectrefstype", 3L}, {L"defpapsize", L"large"}});
@@ -300,6 +322,20 @@ TEST_F(PrintDialog, ASelectedFolderChecksItsOwnFilesOnly)
     moSelection.emplace(moVault, Texts{L"Plans"});
     EXPECT_TRUE(mbLaunch());
     EXPECT_THAT(moSelectedNames(), ElementsAre(LR"(Plans\Floor.dwg)"));
+}
+
+TEST_F(PrintDialog, TheListingGetsTheDateOfEachLocalCopyInEvenSeconds)
+{
+    const std::wstring present = moPath(L"Gearbox.vxtasm");
+    const std::wstring missing = moPath(L"Bracket.vxtprt");
+    ASSERT_TRUE(gbDeleteFile(missing));
+    gvSetLocalWriteTime(present, {2020, 1, 0, 1, 12, 0, 1, 900});
+    moSelection.emplace(moVault, Texts{present, missing});
+
+    EXPECT_TRUE(mbLaunch());
+    constexpr DATE kNewYearAtNoon = 43831.5;
+    EXPECT_DOUBLE_EQ(moVault.moLocalDates.at(present), kNewYearAtNoon);
+    EXPECT_EQ(moVault.moLocalDates.at(missing), 0);
 }
 
 TEST_F(PrintDialog, WithoutItsSurroundingsTheLaunchIsCancelled)
@@ -350,6 +386,25 @@ TEST_F(PrintDialog, AWalkOutlastsARebuildAndItemsAnswerForTheirFile)
         EXPECT_EQ(part->mlSetCheck(ZvrTreeCol_Name, TRUE), S_ZVR_REFRESH_CHECKS);
         part->mlGetCheck(ZvrTreeCol_Check, &checked, &hasCheck);
         EXPECT_EQ(std::tuple(checked, hasCheck), std::tuple(0, 1));
+        gvClick(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(PrintDialog, TheTabKeyLeadsThroughTheTreeWhileItIsShown)
+{
+    mbLaunch([](const Control& dialog) {
+        const auto pressTab = [] {
+            gvPressKey(VK_TAB);
+            return GetDlgCtrlID(GetFocus());
+        };
+        const Control tabs = goItem(dialog, IDC_PRINT_TABS);
+        tabs.mvFocus();
+        EXPECT_EQ(pressTab(), kTreeWindowId);
+        EXPECT_EQ(pressTab(), IDC_PAPER_PORTRAIT);
+
+        gvSelect(dialog, IDC_PRINT_TABS, L"Margins");
+        tabs.mvFocus();
+        EXPECT_EQ(pressTab(), IDC_PAPER_PORTRAIT);
         gvClick(dialog, IDCANCEL);
     });
 }

@@ -92,6 +92,9 @@ TEST_F(PrintSetup, FailuresReachTheCallerAndALostWindowWritesNothing)
     moTask.mvSet(L"__printer_margintop", L"wide");
     CMarginsDlg page;
     EXPECT_THROW(mlOpen(page), _com_error);
+
+    CFilesDlg withoutTask(moVaultObject, nullptr);
+    EXPECT_EQ(glGuard([&] { mvShow(withoutTask); }), E_POINTER);
 }
 
 TEST_F(PrintSetup, EachWayOfChoosingThePrinterEnablesItsOwnField)
