@@ -118,7 +118,11 @@ void CAdvancedConvOpDlg::mvInitControls()
 
 void CAdvancedConvOpDlg::mvEmbedOptions()
 {
-    moOptions->mvCreate(mhHandle());
+    if (!moOptions->mbCreate(mhHandle()))
+    {
+        mvEnd(IDCANCEL);
+        return;
+    }
     // The top of the z-order is the start of the tab order.
     SetWindowPos(moOptions->mhHandle(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 
@@ -127,6 +131,8 @@ void CAdvancedConvOpDlg::mvEmbedOptions()
     const RECT options = moOptions->moGetRect();
     mvResize(std::max(glWidth(host) - glWidth(placeholder) + glWidth(options), CDPIHelper::get().scaleX(kLeastWidth)),
              glHeight(host) - glHeight(placeholder) + glHeight(options));
+    // The frame's least width may be more than the options need.
+    moOptions->mvResize(glWidth(moGetClientRect()), glHeight(options));
 }
 
 void CAdvancedConvOpDlg::mvOnCommand(int id, int /*code*/)

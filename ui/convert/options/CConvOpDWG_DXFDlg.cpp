@@ -151,6 +151,10 @@ void CConvOpDWG_DXFDlg::mvInitControls()
          {IDC_DXF_VERSION_LABEL, IDC_DXF_FONTS_LABEL, IDC_DXF_LINE_STYLES_LABEL, IDC_DXF_MAP_BOX, IDC_DXF_MERGING_BOX,
           IDC_DXF_MERGE, IDC_DXF_HIGH_QUALITY, IDC_DXF_SPLINES_BOX, IDC_DXF_AS_SPLINES, IDC_DXF_AS_POLYLINES})
         moItem(id).mvSetFont(moBoldFont.get());
+    mvFixCtrls({IDC_DXF_MAP_BOX, IDC_DXF_MAP_FILE, IDC_DXF_MAP_EXAMPLE, IDC_DXF_MERGING_BOX, IDC_DXF_SPLINES_BOX,
+                IDC_DXF_SECTION_COLLAPSED, IDC_DXF_SECTION_EXPANDED, IDC_DXF_SECTION_BOX},
+               kAnchorLeft | kAnchorTop | kAnchorRight);
+    mvFixCtrl(IDC_DXF_MAP_MENU, kAnchorTop | kAnchorRight);
     mvInitSection();
 }
 

@@ -3,16 +3,12 @@
 #include "core/task/Translation.h"
 #include "platform/com/ComError.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/MessageBox.h"
 #include "ui/common/HostErrorBox.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr wchar_t kReplaceUnreadOptions[] =
-    L"Not all of the stored options could be read. Do you want to replace them with the values shown?";
-
 std::wstring goGetItemText(const ListItem& item)
 {
     return item.moTextNumber ? goTranslate({*item.moTextNumber, item.moText}) : item.moText;
@@ -36,6 +32,14 @@ CConvOpDlg::CConvOpDlg(const OptionTable& table, IUnknown* task)
 {
     for (const Option& option : moTable.moOptions)
         moValues[option.moName] = option.moDefault;
+}
+
+bool CConvOpDlg::mbCreate(HWND parent)
+{
+    const HRESULT result = glGuard([&] { mvCreate(parent); });
+    if (FAILED(result))
+        gvShowHostError(parent, result);
+    return SUCCEEDED(result);
 }
 
 void CConvOpDlg::mvBindOptions(OptionMap& options, bool reset)
@@ -64,10 +68,7 @@ void CConvOpDlg::mvLoadOptions(bool reset)
     }
 
     if (FAILED(result))
-    {
-        mbLoadFailed = true;
         gvShowHostError(mhHandle(), result);
-    }
     mvFillControls();
     mvUpdateControls();
 }
@@ -81,20 +82,12 @@ void CConvOpDlg::mvOnOK()
 
 void CConvOpDlg::mvSaveOptions(HWND owner)
 {
-    mbRefused = !mbValidate(owner) || !mbMayReplaceStoredOptions(owner);
+    mbRefused = !mbValidate(owner);
     if (mbRefused)
         return;
     OptionMap options;
     mvBindOptions(options, false);
     gvWriteOptions(moTask, options);
-}
-
-// After a failed load the dialog shows defaults in place of stored values. Saving them is the only way to be rid of a
-// value that cannot be read, so it is asked about and not forbidden.
-bool CConvOpDlg::mbMayReplaceStoredOptions(HWND owner) const
-{
-    return !mbLoadFailed ||
-           glMessageBox(owner, kReplaceUnreadOptions, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
 }
 
 void CConvOpDlg::mvOnInitDialog()

@@ -13,7 +13,11 @@ public:
 
     void mvSetVault(IZvrVault5* vault) { moVault = vault; }
 
-    /// Takes the stored values, or the reset values. With a window a failure is shown; without one it is raised.
+    /// Creates the window as a hidden child, with the stored values. A failure is shown.
+    bool mbCreate(HWND parent);
+
+    /// Takes the stored values, or the reset values. Without a window a failure is raised. With one it is shown, and the
+    /// dialog stays in use: saving what it shows is the only way to be rid of a value that cannot be read.
     void mvLoadOptions(bool reset);
 
     /// Writes the options, unless they are refused with a message over `owner`. A failed write is raised.
@@ -62,11 +66,9 @@ private:
     OptionEntry moMakeOptionEntry(const Option& option) { return {option.mlType, &moValues.at(option.moName)}; }
     void mvFillLists() const;
     void mvTakeSelection(int id);
-    bool mbMayReplaceStoredOptions(HWND owner) const;
 
     const OptionTable& moTable;
     ComPtr<IUnknown> moTask;
     std::map<std::wstring, OptionValue> moValues;
-    bool mbLoadFailed = false;
     bool mbRefused = false;
 };

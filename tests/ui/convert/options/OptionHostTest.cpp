@@ -98,20 +98,18 @@ TEST_F(OptionHost, WithoutAWindowFailuresAreRaisedAndAFailedReadWritesNothing)
     EXPECT_EQ(glGuard([&] { mvSaveWithoutUI(kFormatPdf); }), E_FAIL);
 }
 
-TEST_F(OptionHost, OptionsThatCouldNotBeReadAreReplacedOnlyWithConsent)
+TEST_F(OptionHost, AnOptionThatCannotBeReadIsReportedAndReplacedOnlyByOK)
 {
-    const std::wstring question =
-        L"Not all of the stored options could be read. Do you want to replace them with the values shown?";
     moTask.mvSet(L"AcisOutputAsUnit", L"inch");
     moTask.mvSet(L"AcisVersion", 9);
+    const auto stored = moAllStored();
 
     moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
-    mlEdit(kFormatAcis, [&](const Control& dialog) {
-        EXPECT_EQ(goSelectedText(dialog, IDC_ACIS_VERSION), L"33.0");
-        gvExpectRefusal(moPopUps, dialog, question, IDNO);
-        EXPECT_EQ(moStored(L"AcisVersion"), L"9");
-        moPopUps.mvExpectMessage(question, IDYES);
-    });
+    mlEdit(kFormatAcis, gvDoNothing, IDCANCEL);
+    EXPECT_EQ(moAllStored(), stored);
+
+    moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
+    mlEdit(kFormatAcis, [](const Control& dialog) { EXPECT_EQ(goSelectedText(dialog, IDC_ACIS_VERSION), L"33.0"); });
     EXPECT_THAT(moAllStored(), testing::ElementsAre(L"AcisGeometry=0", L"AcisOutputAsUnit=0", L"AcisVersion=24"));
 }
 

@@ -82,9 +82,9 @@ inline void gvClickSectionHeader(const Control& host, int id)
 }
 
 /// Presses OK, which is to show this message and leave the dialog open.
-inline void gvExpectRefusal(PopUps& popUps, const Control& host, const std::wstring& message, int answer = IDOK)
+inline void gvExpectRefusal(PopUps& popUps, const Control& host, const std::wstring& message)
 {
-    popUps.mvExpectMessage(message, answer);
+    popUps.mvExpectMessage(message);
     gvClick(host, IDOK);
     EXPECT_TRUE(host.mbIsShown());
 }
