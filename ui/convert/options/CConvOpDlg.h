@@ -16,8 +16,8 @@ public:
     /// Creates the window as a hidden child, with the stored values. A failure is shown.
     bool mbCreate(HWND parent);
 
-    /// Takes the stored values, or the reset values. Without a window a failure is raised. With one it is shown, and the
-    /// dialog stays in use: saving what it shows is the only way to be rid of a value that cannot be read.
+    /// Takes the stored values, or the reset values. Without a window a failure is raised. With one it is shown, and
+    /// the dialog stays in use: saving what it shows is the only way to be rid of a value that cannot be read.
     void mvLoadOptions(bool reset);
 
     /// Writes the options, unless they are refused with a message over `owner`. A failed write is raised.
