@@ -15,7 +15,6 @@ public:
 
     /// Image -1 is none.
     void mvInsert(int index, const std::wstring& text, int image = -1, int data = 0) const;
-    void mvDelete(int index) const { mlSend(TCM_DELETEITEM, index); }
     void mvClear() const { mlSend(TCM_DELETEALLITEMS); }
     int mlGetCount() const { return static_cast<int>(mlSend(TCM_GETITEMCOUNT)); }
 

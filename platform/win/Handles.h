@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <objbase.h>
-
 #include <memory>
 #include <type_traits>
 
@@ -30,9 +28,6 @@ using UniqueMenu = Unique<HMENU, &DestroyMenu>;
 using UniqueBitmap = Unique<HBITMAP, &DeleteObject>;
 using UniqueBrush = Unique<HBRUSH, &DeleteObject>;
 using UniqueFont = Unique<HFONT, &DeleteObject>;
-
-template <class T>
-using UniqueTaskMemory = Unique<T*, &CoTaskMemFree>;
 
 /// Owns the result of a call that fails with INVALID_HANDLE_VALUE, such as CreateFile; empty after a failure.
 inline UniqueHandle goOwnFile(HANDLE file)

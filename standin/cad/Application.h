@@ -60,7 +60,7 @@ private:
     vxRunMacroErrors_e mlRunMacroFile(const std::wstring& path, const std::wstring& moduleName,
                                       const std::wstring& procedure);
 
-    /// Null, with the reason in the specification, when the document cannot be opened.
+    /// Null, with the reason in its `Error`, when the document cannot be opened.
     ObjectPtr<ModelDoc2> moOpen(DocumentSpecification& specification);
     std::optional<CadFile> moReadFile(const std::wstring& path) const;
     ObjectPtr<ModelDoc2> moFindOpen(const std::wstring& pathOrTitle) const;

@@ -11,9 +11,6 @@ struct FileBrowserRequest
     HWND mhOwner;
     long mlOptions;
     std::wstring moFilter;
-    std::wstring moDefaultExtension;
-    std::wstring moDefaultName;
-    std::wstring moDefaultFolder;
     std::wstring moTitle;
 };
 

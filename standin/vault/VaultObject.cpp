@@ -90,17 +90,15 @@ public:
                        [&] { return gbIsRelativePath(wanted) ? S_FALSE : mlHandOutFolder(wanted, folder); });
     }
 
-    STDMETHODIMP mlBrowseForFiles(long window, long options, BSTR filter, BSTR defaultExtension, BSTR defaultName,
-                                  BSTR defaultFolder, BSTR title, IZvrStringList** paths) override
+    STDMETHODIMP mlBrowseForFiles(long window, long options, BSTR filter, BSTR, BSTR, BSTR, BSTR title,
+                                  IZvrStringList** paths) override
     {
         if (!mzbClear(paths))
             return E_POINTER;
         return mlServe({"IZvrVault5::mlBrowseForFiles"}, [&] {
             std::vector<std::wstring> chosen;
             if (moVault.moBrowseForFiles)
-                chosen = moVault.moBrowseForFiles({ghFromHostWindow(window), options, goText(filter),
-                                                   goText(defaultExtension), goText(defaultName), goText(defaultFolder),
-                                                   goText(title)});
+                chosen = moVault.moBrowseForFiles({ghFromHostWindow(window), options, goText(filter), goText(title)});
             if (chosen.empty())
                 return S_FALSE;
             for (std::wstring& path : chosen)
