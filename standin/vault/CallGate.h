@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/win/ScopeGuard.h"
+
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <map>
@@ -39,6 +42,17 @@ public:
     /// How many calls of that name have arrived, failed ones included.
     long mlCount(std::string_view name = kAnyCall) const;
 
+    /// The time that the vault has spent on all calls so far.
+    std::chrono::nanoseconds moTimeInCalls() const { return moTime; }
+
+    /// Counts its own lifetime as time spent on a call. A call from within another is not counted twice.
+    [[nodiscard]] auto moTimeCall()
+    {
+        return ScopeGuard([this, before = moTime, start = std::chrono::steady_clock::now()] {
+            moTime = before + (std::chrono::steady_clock::now() - start);
+        });
+    }
+
     /// S_OK lets the call through.
     HRESULT mlPass(const Call& call);
 
@@ -51,5 +65,6 @@ private:
 
     std::list<Rule> moRules;
     std::map<std::string_view, long> moCounts;
+    std::chrono::nanoseconds moTime{};
 };
 } // namespace standin

@@ -21,6 +21,7 @@ protected:
     template <class Body>
     HRESULT mlServe(const Call& call, Body&& body)
     {
+        const auto timed = moVault.moCalls.moTimeCall();
         const HRESULT verdict = glGuard([&] { return moVault.moCalls.mlPass(call); });
         return verdict == S_OK ? glGuard(body) : verdict;
     }
