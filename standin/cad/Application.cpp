@@ -57,16 +57,12 @@ HRESULT VexdeskApplication::put_Visible(VARIANT_BOOL value)
 
 HRESULT VexdeskApplication::put_WorksInBackground(VARIANT_BOOL value)
 {
-    return glServe([&] {
-        gvReach(L"WorksInBackground");
-        mbInBackground = value;
-    });
+    return glPut(mbInBackground, value);
 }
 
 HRESULT VexdeskApplication::ShowPane(long pane, VARIANT_BOOL)
 {
     return glServe([&] {
-        gvReach(L"ShowPane");
         gvRequireArgument(pane == vxPane_Tasks, L"There is no such pane.");
     });
 }
@@ -88,14 +84,13 @@ HRESULT VexdeskApplication::RunCommand(long command, BSTR, VARIANT_BOOL* answer)
 {
     return glAnswer(answer, [&] {
         gvRequireArgument(command == vxCommand_AcceptsTaskWork, L"There is no such command.");
-        return gbReach(L"RunCommand") && mbStartedForTask;
+        return mbStartedForTask;
     });
 }
 
 HRESULT VexdeskApplication::Quit()
 {
     return glServe([] {
-        gvReach(L"Quit");
         PostQuitMessage(0);
     });
 }
@@ -128,7 +123,6 @@ HRESULT VexdeskApplication::GetUserPreferenceToggle(long setting, VARIANT_BOOL* 
 HRESULT VexdeskApplication::SetUserPreferenceToggle(long setting, VARIANT_BOOL value)
 {
     return glServe([&] {
-        gvReach(L"SetUserPreferenceToggle");
         moWorkspace.moSettings.mvSet(setting, value != VARIANT_FALSE);
     });
 }

@@ -6,7 +6,7 @@
 bool Document::mbActivate(std::wstring_view name)
 {
     const std::optional<size_t> section = moFile.moFindSection(name);
-    moFile.mlActiveSection = section.value_or(moFile.mlActiveSection);
+    mlActiveSection = section.value_or(mlActiveSection);
     return section.has_value();
 }
 
@@ -22,13 +22,7 @@ std::wstring Document::moVirtualComponentPath(const std::wstring& name) const
 
 Record Document::moDescribe(const std::vector<std::wstring>& sections) const
 {
-    Record record = {{L"source", moPath},
-                     {mbIs(CadFile::kDrawing) ? L"sheets" : L"configuration", goJoinList(sections)}};
-    std::vector<std::wstring> missing = moFile.moReferences;
-    std::erase_if(missing, [&](const std::wstring& reference) { return gbFileExists(moReferencePath(reference)); });
-    if (!missing.empty())
-        record[L"missing references"] = goJoinList(missing);
-    return record;
+    return {{L"source", moPath}, {mbIs(CadFile::kDrawing) ? L"sheets" : L"configuration", goJoinList(sections)}};
 }
 
 Document& DocumentRef::operator*() const

@@ -28,6 +28,7 @@ struct Document
     Quirks moQuirks = goParseQuirks(moFile.moQuirks);
     ObjectPtr<ModelView> moView = goCreateObject<ModelView>();
     ObjectPtr<PageSetup> moPageSetup = goCreateObject<PageSetup>();
+    size_t mlActiveSection = 0;
     long mlPageSetupInUse = vxPageSetupInUse_Application;
     std::wstring moPrinter = {};
     std::set<std::wstring> moSelectedFlatPatterns = {};
@@ -35,7 +36,7 @@ struct Document
     bool mbClosed = false;
 
     bool mbIs(CadFile::Kind kind) const { return moFile.mlKind == kind; }
-    CadFile::Section& moActiveSection() { return moFile.moSections[moFile.mlActiveSection]; }
+    CadFile::Section& moActiveSection() { return moFile.moSections[mlActiveSection]; }
 
     /// Shows a configuration or sheet; false when there is none of that name.
     bool mbActivate(std::wstring_view name);
@@ -45,7 +46,7 @@ struct Document
     /// A virtual component has no file: its path leads into the assembly's.
     std::wstring moVirtualComponentPath(const std::wstring& name) const;
 
-    /// How every output and print job begins: the source, these configurations or sheets, and any missing references.
+    /// How every output and print job begins: the source, and these configurations or sheets.
     Record moDescribe(const std::vector<std::wstring>& sections) const;
 };
 

@@ -10,7 +10,6 @@
 //     flat patterns, sheet metal options                         a part's DXF or DWG
 //     theme, standard views, more views, view after saving       3D PDF
 //     items                     the texts that a drawing's items show, when it has any
-//     missing references        when there are any
 //
 // The document's events come first, so that a listener can still make the folder or free the file.
 

@@ -15,9 +15,8 @@ namespace
 // clang-format off
 constexpr std::wstring_view kMoments[] = {
     L"start", L"macro", L"open", L"save", L"print", L"exit", L"FeatureManager", L"GetType",
-    L"Advise", L"CloseDocuments", L"Frame", L"GetVersionTexts", L"GetWindowHandle", L"Interactive", L"Quit",
-    L"RevisionNumber", L"RunCommand", L"SetUserPreferenceIntegerValue", L"SetUserPreferenceToggle", L"ShowPane",
-    L"WorksInBackground"};
+    L"Advise", L"CloseDocuments", L"Frame", L"GetVersionTexts", L"GetWindowHandle", L"Interactive",
+    L"RevisionNumber", L"SetUserPreferenceIntegerValue"};
 // clang-format on
 
 constexpr std::wstring_view kRefuse = L"refuse";

@@ -9,8 +9,8 @@
 //     open, save, print  of a document; a save's events have been fired, and its file is not yet written
 //     exit               after the call to quit has been answered
 //     FeatureManager, GetType: that call to a document, which has none when it refuses
-//     Advise, CloseDocuments, Frame, GetVersionTexts, GetWindowHandle, Interactive, Quit, RevisionNumber, RunCommand,
-//     SetUserPreferenceIntegerValue, SetUserPreferenceToggle, ShowPane, WorksInBackground: that automation call
+//     Advise, CloseDocuments, Frame, GetVersionTexts, GetWindowHandle, Interactive, RevisionNumber,
+//     SetUserPreferenceIntegerValue: that automation call
 //
 // Actions
 //     delay MILLISECONDS
@@ -20,7 +20,7 @@
 //     window TITLE       shows a window, owned by the main one, and waits until it gets Enter, Escape or WM_CLOSE
 //     fail [HRESULT]     the call fails, with E_FAIL or that hexadecimal code
 //     refuse             the answer is no: a start stays out of the running object table, macros are disabled, a
-//                        document is not opened, saved or printed, RunCommand answers false; other calls fail
+//                        document is not opened, saved or printed; other calls fail
 //     revision 32.2      at the start only: the revision that the application reports
 //
 // A quirk with "once" happens once for each journal (standin/document/Record.h), however many processes share it.

@@ -68,12 +68,6 @@ public:
     {
         if (moFile.moSections.empty())
             moFile.moSections.push_back({mbIs(CadFile::kDrawing) ? L"Sheet1" : L"Default"});
-        if (!moActiveName.empty())
-        {
-            const std::optional<size_t> active = moFile.moFindSection(moActiveName);
-            gvRequire(active.has_value());
-            moFile.mlActiveSection = *active;
-        }
         return moFile;
     }
 
@@ -101,8 +95,6 @@ private:
             moFile.mo3DViews.push_back(value);
         else if (key == L"quirk")
             moFile.moQuirks.push_back(value);
-        else if (key == L"active")
-            moActiveName = value;
         else if (key == L"revision")
             moFile.mlRevision = glParseCount(value);
         else if (key == L"ole objects")
@@ -130,7 +122,6 @@ private:
     }
 
     CadFile moFile;
-    std::wstring moActiveName;
 };
 } // namespace
 

@@ -9,7 +9,6 @@
 //     virtual component = Shim         a part that lives inside the assembly
 //     flat pattern = Flat-Pattern1     makes a part sheet metal
 //     3d view = Exploded
-//     active = Blue                    the configuration or sheet that it opens with; otherwise the first
 //     revision = 35                    the major revision that saved it; older applications cannot open it
 //     ole objects = 1                  only an interactive application can convert it
 //     quirk = save delay 500           see standin/cad/Quirks.h
@@ -60,8 +59,7 @@ struct CadFile
 
     Kind mlKind = kPart;
     CardValues moCard;
-    std::vector<Section> moSections; ///< never empty
-    size_t mlActiveSection = 0;
+    std::vector<Section> moSections; ///< never empty; a document opens with the first
     std::vector<std::wstring> moReferences;
     std::vector<std::wstring> moVirtualComponents;
     std::vector<std::wstring> moFlatPatterns;

@@ -18,7 +18,8 @@ struct Footprint
     long mlHandles = 0;
 };
 
-/// Wine does not tell the number, so each value that a handle can have is tried.
+/// Wine does not tell the number, so each value that a handle can have is tried. It also keeps a client's pipes to a
+/// server that has ended, so the number rises a little with each restart of the application.
 long glCountHandles()
 {
     constexpr ULONG kStep = 4;
