@@ -62,9 +62,7 @@ HRESULT VexdeskApplication::put_WorksInBackground(VARIANT_BOOL value)
 
 HRESULT VexdeskApplication::ShowPane(long pane, VARIANT_BOOL)
 {
-    return glServe([&] {
-        gvRequireArgument(pane == vxPane_Tasks, L"There is no such pane.");
-    });
+    return glServe([&] { gvRequireArgument(pane == vxPane_Tasks, L"There is no such pane."); });
 }
 
 HRESULT VexdeskApplication::put_Interactive(VARIANT_BOOL)
@@ -90,9 +88,7 @@ HRESULT VexdeskApplication::RunCommand(long command, BSTR, VARIANT_BOOL* answer)
 
 HRESULT VexdeskApplication::Quit()
 {
-    return glServe([] {
-        PostQuitMessage(0);
-    });
+    return glServe([] { PostQuitMessage(0); });
 }
 
 HRESULT VexdeskApplication::GetExportFileData(long type, IExportPdfData** data)
@@ -122,9 +118,7 @@ HRESULT VexdeskApplication::GetUserPreferenceToggle(long setting, VARIANT_BOOL* 
 
 HRESULT VexdeskApplication::SetUserPreferenceToggle(long setting, VARIANT_BOOL value)
 {
-    return glServe([&] {
-        moWorkspace.moSettings.mvSet(setting, value != VARIANT_FALSE);
-    });
+    return glServe([&] { moWorkspace.moSettings.mvSet(setting, value != VARIANT_FALSE); });
 }
 
 HRESULT VexdeskApplication::GetUserPreferenceIntegerValue(long setting, long* value)
