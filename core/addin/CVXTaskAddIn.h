@@ -37,6 +37,12 @@ public:
     STDMETHODIMP mlHandleCommand(ZvrCmd* command, SAFEARRAY** files) override;
 
 private:
+    struct FailedLoad
+    {
+        HRESULT mlResult;
+        std::wstring moTitle;
+    };
+
     HRESULT mlDispatch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
 
     /// Keeps the kind of a task instance, or else of a task configuration; raises E_POINTER when `task` is not that.
@@ -65,6 +71,9 @@ private:
     // SetupCommands.cpp
     HRESULT mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnSetupButton(IZvrVault5* vault, ZvrCmd& command);
+    template <class Page, class... Arguments>
+    std::unique_ptr<Page> moCreatePage(HWND parent, IZvrTaskConfig* configuration, Arguments&&... arguments);
+    void mvNoteLoad(HRESULT result, const std::wstring& title);
     SAFEARRAY* moCreateConvertPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration);
     SAFEARRAY* moCreatePrintPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration);
     SAFEARRAY* moCreateScriptPage(HWND parent, IZvrTaskConfig* configuration);
@@ -87,6 +96,7 @@ private:
 
     // A page enters its slot once it is loaded, so that no button saves one that never showed the task's settings.
     e_taskKind mlSetupKind = kUnknownTask; ///< What the setup pages were made for, whatever command came since.
+    std::optional<FailedLoad> moFailedLoad; ///< Of the first setup page that could not read the task's settings.
     std::unique_ptr<CScriptPageDlg> moScriptPage;
     std::unique_ptr<CConversionSettingsPageDlg> moSettingsPage;
     std::unique_ptr<CConversionSettingsPageDlg> moLaunchPage; ///< Apart from the setup's, which may be open too.

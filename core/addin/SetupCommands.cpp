@@ -11,16 +11,6 @@ constexpr long kMenuFlags = 0x4001;
 
 constexpr TranslatedText kDefaultMenuText{138, L"Execute Script"};
 
-/// A page whose load returns a failure is shown as far as it was filled.
-template <class Page, class... Arguments>
-std::unique_ptr<Page> goCreatePage(HWND parent, IZvrTaskConfig* configuration, Arguments&&... arguments)
-{
-    auto page = std::make_unique<Page>(std::forward<Arguments>(arguments)...);
-    page->mvCreate(parent);
-    page->mlLoad(configuration);
-    return page;
-}
-
 /// An array of ZvrSetupPageItem, for the host to own.
 template <class... Pages>
 SAFEARRAY* goDescribePages(IZvrAddIn5* addIn, const Pages&... pages)
@@ -66,6 +56,23 @@ void gvRefuseSetup(ZvrCmd& command, const std::wstring& title)
 }
 } // namespace
 
+template <class Page, class... Arguments>
+std::unique_ptr<Page> CVXTaskAddIn::moCreatePage(HWND parent, IZvrTaskConfig* configuration, Arguments&&... arguments)
+{
+    auto page = std::make_unique<Page>(std::forward<Arguments>(arguments)...);
+    page->mvCreate(parent);
+    mvNoteLoad(page->mlLoad(configuration), goGetTitle(*page));
+    return page;
+}
+
+// The page is shown as far as it was filled, whatever the result.
+void CVXTaskAddIn::mvNoteLoad(HRESULT result, const std::wstring& title)
+{
+    // A value that cannot be converted would be met at every setup, and only a save replaces it.
+    if (FAILED(result) && HRESULT_FACILITY(result) != FACILITY_DISPATCH && !moFailedLoad)
+        moFailedLoad = {result, title};
+}
+
 HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command)
 {
     const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
@@ -75,11 +82,12 @@ HRESULT CVXTaskAddIn::mlOnTaskSetup(IZvrVault5* vault, ZvrCmd& command)
 
     // Before anything can fail, or this task's "OK" would save the pages of the previous one.
     mvDestroyPages();
+    moFailedLoad.reset();
     glCheck(configuration->mlSetTaskFlags(kTaskFlags));
     glCheck(mlReadTaskKind(configuration, false));
     mlSetupKind = mlTaskKind;
 
-    moMenuCommandPage = goCreatePage<CMenuCommandDlg>(parent, configuration, mlSetupKind);
+    moMenuCommandPage = moCreatePage<CMenuCommandDlg>(parent, configuration, mlSetupKind);
     switch (mlSetupKind)
     {
     case kConvertTask:
@@ -96,21 +104,21 @@ SAFEARRAY* CVXTaskAddIn::moCreateConvertPages(HWND parent, IZvrVault5* vault, IZ
     constexpr int kNoFiles = 0;
     auto settings = std::make_unique<CConversionSettingsPageDlg>(vault, configuration, false);
     settings->mvCreate(parent);
-    settings->mlLoad(configuration, kNoFiles);
+    mvNoteLoad(settings->mlLoad(configuration, kNoFiles), goGetTitle(*settings));
     moSettingsPage = std::move(settings);
 
-    moFileCardPage = goCreatePage<CFileCardPageDlg>(parent, configuration, vault);
-    moOutputPage = goCreatePage<COutputFileDetailsPageDlg>(parent, configuration, vault, configuration, mlSetupKind,
+    moFileCardPage = moCreatePage<CFileCardPageDlg>(parent, configuration, vault);
+    moOutputPage = moCreatePage<COutputFileDetailsPageDlg>(parent, configuration, vault, configuration, mlSetupKind,
                                                            *moSettingsPage);
     return goDescribePages(this, *moMenuCommandPage, *moSettingsPage, *moFileCardPage, *moOutputPage);
 }
 
 SAFEARRAY* CVXTaskAddIn::moCreatePrintPages(HWND parent, IZvrVault5* vault, IZvrTaskConfig* configuration)
 {
-    moPrinterPage = goCreatePage<CPrinterDlg>(parent, configuration);
-    moPaperSizePage = goCreatePage<CPaperSizeDlg>(parent, configuration);
-    moMarginsPage = goCreatePage<CMarginsDlg>(parent, configuration);
-    moFilesPage = goCreatePage<CFilesDlg>(parent, configuration, vault, configuration);
+    moPrinterPage = moCreatePage<CPrinterDlg>(parent, configuration);
+    moPaperSizePage = moCreatePage<CPaperSizeDlg>(parent, configuration);
+    moMarginsPage = moCreatePage<CMarginsDlg>(parent, configuration);
+    moFilesPage = moCreatePage<CFilesDlg>(parent, configuration, vault, configuration);
     return goDescribePages(this, *moMenuCommandPage, *moPrinterPage, *moPaperSizePage, *moMarginsPage, *moFilesPage);
 }
 
@@ -118,7 +126,7 @@ SAFEARRAY* CVXTaskAddIn::moCreateScriptPage(HWND parent, IZvrTaskConfig* configu
 {
     // Unlike the others, this page fills its controls as its window is created.
     auto page = std::make_unique<CScriptPageDlg>(true, kScriptTask);
-    page->mlLoad(configuration);
+    mvNoteLoad(page->mlLoad(configuration), goGetTitle(*page));
     page->mvCreate(parent);
     moScriptPage = std::move(page);
     return goDescribePages(this, *moMenuCommandPage, *moScriptPage);
@@ -129,6 +137,16 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
     if (!gbIsOkButton(command))
         return S_OK;
     const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
+
+    // That page's defaults would replace the settings that it could not read.
+    if (moFailedLoad)
+    {
+        gvRefuseSetup(command, moFailedLoad->moTitle);
+        return moFailedLoad->mlResult;
+    }
+    // A setup that failed before its first page has nothing to save, and must not clear the menu command.
+    if (!moMenuCommandPage)
+        return S_OK;
 
     std::wstring refusingTitle;
     if (const HRESULT result = glSavePages(configuration, refusingTitle, moMenuCommandPage); result != S_OK)
@@ -143,7 +161,7 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
 
     // The texts of the menu-command page are kept nowhere else, so this is part of that page's save.
     const HRESULT result = glGuard([&] { return mlSetMenuCommands(configuration, mlSetupKind); });
-    if (FAILED(result) && saved && moMenuCommandPage)
+    if (FAILED(result) && saved)
         gvRefuseSetup(command, goGetTitle(*moMenuCommandPage));
     return result;
 }
@@ -173,9 +191,8 @@ HRESULT CVXTaskAddIn::mlSavePrintPages(IZvrTaskConfig* configuration, std::wstri
 
 HRESULT CVXTaskAddIn::mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const
 {
-    const bool display = moMenuCommandPage && moMenuCommandPage->mbIsDisplayed();
     SafeArrayWrapper<ZvrMenuCommandItem> commands;
-    commands.mvCreateRecords(display ? 1 : 0);
+    commands.mvCreateRecords(moMenuCommandPage->mbIsDisplayed() ? 1 : 0);
     for (ZvrMenuCommandItem& item : commands)
     {
         const std::wstring& menuText = moMenuCommandPage->moGetMenuText();

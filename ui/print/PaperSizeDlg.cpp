@@ -46,7 +46,7 @@ void CPaperSizeDlg::mvExchangeData(DataExchange& exchange)
 void CPaperSizeDlg::mvReadVariables(Reader& reader)
 {
     bool scaleToFit = mlScaleType == ScaleToFit;
-    reader.mvIgnoreFailures();
+    reader.mvReadPastFailures();
     reader.mvRead(kUseDrawingSettingsVariable, mbUseDrawingSettings);
     reader.mvRead(kPaperSizeVariable, mlPaperId);
     reader.mvRead(kAllowSizeChangeVariable, mbAllowSizeChange);

@@ -36,13 +36,13 @@ void CPrintPageDlg::mvOnCommand(int /*id*/, int code)
 template <class Field, class Convert>
 void CPrintPageDlg::Reader::mvReadAs(const std::wstring& name, Field& field, Convert convert)
 {
-    if (FAILED(mlResult))
+    if (FAILED(mlResult) && !mbReadsPastFailures)
         return;
     _variant_t value;
-    mlResult = glReadTaskValue(moTask, name, &value);
-    if (FAILED(mlResult) && mbIgnoresFailures)
-        mlResult = S_FALSE;
-    if (SUCCEEDED(mlResult) && mlResult != S_FALSE)
+    const HRESULT result = glReadTaskValue(moTask, name, &value);
+    if (SUCCEEDED(mlResult))
+        mlResult = result;
+    if (SUCCEEDED(result) && result != S_FALSE)
         field = static_cast<Field>(convert(value));
 }
 

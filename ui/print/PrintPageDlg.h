@@ -9,7 +9,7 @@
 class CPrintPageDlg : public CStrWndDlg
 {
 public:
-    /// Returns the answer to the last read, and shows what was read until then. A value of no use is raised.
+    /// Shows what was read, and returns the first failure or else the last answer. A value of no use is raised.
     HRESULT mlLoad(IUnknown* task);
 
     /// Returns the first write that fails. S_FALSE, with nothing written, when the input is refused or the window is
@@ -24,7 +24,7 @@ protected:
         explicit Reader(IUnknown* task) : moTask(task) {}
 
         /// Without this, nothing more is read after a read that has failed.
-        void mvIgnoreFailures() { mbIgnoresFailures = true; }
+        void mvReadPastFailures() { mbReadsPastFailures = true; }
 
         void mvRead(const std::wstring& name, bool& field);
         void mvRead(const std::wstring& name, int& field);
@@ -39,7 +39,7 @@ protected:
 
         IUnknown* moTask;
         HRESULT mlResult = S_OK;
-        bool mbIgnoresFailures = false;
+        bool mbReadsPastFailures = false;
     };
 
     struct Variable

@@ -77,11 +77,11 @@ TEST_F(PrintSetup, StoredValuesComeBackUnchanged)
 
 TEST_F(PrintSetup, FailuresReachTheCallerAndALostWindowWritesNothing)
 {
-    mvForEachPage([&](CPrintPageDlg& page, std::wstring_view name) {
+    mvForEachPage([&](CPrintPageDlg& page, std::wstring_view) {
         moVault.moCalls.mvReset();
         moVault.moCalls.mvFailNth("IZvrTaskConfig::mlGetVariable", 2, E_ACCESSDENIED);
         moVault.moCalls.mvFailNth("IZvrTaskConfig::mlSetVariable", 2, E_ACCESSDENIED);
-        EXPECT_EQ(mlOpen(page), name == L"paper-size-page" ? S_FALSE : E_ACCESSDENIED);
+        EXPECT_EQ(mlOpen(page), E_ACCESSDENIED);
         EXPECT_EQ(page.mlSave(moTaskConfig), E_ACCESSDENIED);
 
         DestroyWindow(page.mhHandle());

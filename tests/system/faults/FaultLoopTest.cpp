@@ -1,0 +1,127 @@
+// The dialogs of each kind of task, again and again, with each of their calls to the vault failing in turn.
+
+#include "tests/support/vault/FaultLoop.h"
+#include "tests/system/faults/UnseenHost.h"
+
+#include <gmock/gmock.h>
+
+using namespace standin;
+using testing::IsEmpty;
+
+namespace
+{
+using Share = std::pair<TaskKind, FaultPlan>;
+
+class FaultyDialogs : public UnseenHost, public testing::WithParamInterface<Share>
+{
+protected:
+    FaultyDialogs() : UnseenHost(GetParam().first) {}
+
+    /// Sends the command with each fault, and hands its acceptance to the check.
+    void mvTakeTurns(const std::function<bool()>& command, const std::function<void(bool accepted)>& check)
+    {
+        gvRunFaultLoop(moVault.moCalls, GetParam().second, [&](FaultTurn& turn) {
+            bool accepted = false;
+            turn.mvInflictOn([&] { accepted = command(); });
+            EXPECT_TRUE(accepted || !turn.moFailedCall().empty()) << "refused without a fault";
+            mbWriteFailed = turn.moFailedCall().find("::mlSet") != std::string_view::npos;
+            check(accepted);
+        });
+    }
+
+    Task moLaunchWithoutFault()
+    {
+        EXPECT_TRUE(mbOpenLaunch() && mbConfirmLaunch());
+        return moHost->moInstance;
+    }
+
+    void mvExpectLaunchedLike(const Task& launched)
+    {
+        // The print dialog offers its defaults for what it cannot read, and its margins never hold up the printing.
+        for (const std::wstring& name : goDifferences(moHost->moInstance, launched))
+            EXPECT_THAT(name, testing::StartsWith(L"__printer_"));
+    }
+
+    void mvExpectTaskUnchanged()
+    {
+        EXPECT_THAT(goDifferences(moHost->moConfiguration, moStored), IsEmpty());
+        EXPECT_EQ(moHost->moConfiguration.moMenuCommands, moStored.moMenuCommands);
+    }
+
+    bool mbWriteFailed = false; ///< in the current turn
+};
+
+/// Making pages takes long, so these loops are shared out.
+class FaultyOpening : public FaultyDialogs
+{
+};
+
+class FaultyLaunchButton : public FaultyDialogs
+{
+};
+
+auto goShareOut(std::initializer_list<std::pair<TaskKind, long>> sharesOfKinds)
+{
+    std::vector<Share> shares;
+    for (const auto& [kind, count] : sharesOfKinds)
+        for (const FaultPlan& plan : goShareOutFaults(count))
+            shares.emplace_back(kind, plan);
+    return testing::ValuesIn(shares);
+}
+
+std::string goNameShare(const testing::TestParamInfo<Share>& share)
+{
+    return goNameKind(share.param.first) + goNameFaultPlan({share.param.second, share.index});
+}
+} // namespace
+
+// The host's own pages may keep its dialog open even when the command has failed.
+TEST_P(FaultyOpening, OfASetupLosesNoSettingWhenOkIsPressedAfterwards)
+{
+    mvTakeTurns([&] { return mbOpenSetup(); },
+                [&](bool) {
+                    mbConfirmSetup();
+                    mvExpectTaskUnchanged();
+                    mvRenewAddIn();
+                });
+}
+
+TEST_P(FaultyOpening, OfALaunchGoesOnOnlyWithEverySettingAndFileRecorded)
+{
+    const Task launched = moLaunchWithoutFault();
+    mvTakeTurns([&] { return mbOpenLaunch(); },
+                [&](bool accepted) {
+                    if (accepted && mbConfirmLaunch())
+                        mvExpectLaunchedLike(launched);
+                    mvRenewAddIn();
+                });
+}
+
+TEST_P(FaultyDialogs, TheSetupsOkLosesNoSetting)
+{
+    ASSERT_TRUE(mbOpenSetup());
+    mvTakeTurns([&] { return mbConfirmSetup(); }, [&](bool accepted) { EXPECT_FALSE(accepted && mbWriteFailed); mvExpectTaskUnchanged(); });
+}
+
+TEST_P(FaultyLaunchButton, LosesNoSetting)
+{
+    const Task launched = moLaunchWithoutFault();
+    mvTakeTurns([&] { return mbConfirmLaunch(); },
+                [&](bool accepted) { EXPECT_FALSE(accepted && mbWriteFailed); mvExpectLaunchedLike(launched); });
+}
+
+TEST_P(FaultyDialogs, TheDetailsComeWithAPageOrFail)
+{
+    const Task launched = moLaunchWithoutFault();
+    mvTakeTurns([&] { return mbOpenDetails(); },
+                [&](bool) {
+                    mvRenewAddIn();
+                    moHost->moInstance = launched;
+                });
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultyOpening,
+                         goShareOut({{TaskKind::Convert, 3}, {TaskKind::Print, 3}, {TaskKind::Script, 1}}), goNameShare);
+INSTANTIATE_TEST_SUITE_P(, FaultyDialogs,
+                         goShareOut({{TaskKind::Convert, 1}, {TaskKind::Print, 1}, {TaskKind::Script, 1}}), goNameShare);
+INSTANTIATE_TEST_SUITE_P(, FaultyLaunchButton, goShareOut({{TaskKind::Convert, 1}}), goNameShare);

@@ -1,0 +1,67 @@
+// The dialogs of tasks whose variables hold what no page would have written.
+
+#include "tests/support/vault/OddValues.h"
+#include "tests/system/faults/UnseenHost.h"
+
+using namespace standin;
+
+namespace
+{
+using Case = std::tuple<TaskKind, e_oddValue>;
+
+class OddDialogs : public UnseenHost, public testing::WithParamInterface<Case>
+{
+protected:
+    OddDialogs() : UnseenHost(std::get<TaskKind>(GetParam())) {}
+
+    /// Makes every variable of the task odd. As the first one may end the command, it is sent again with those that it
+    /// has read put right, until it reads no odd one and has to be accepted. `afterwards` follows each time.
+    void mvOfferEachVariable(Task& task, const std::function<bool()>& command,
+                             const std::function<void()>& afterwards = [] {})
+    {
+        const NameMap<_variant_t> sound = task.moVariables;
+        NameMap<_variant_t> odd = sound;
+        for (auto& [name, value] : odd)
+            value = goMakeOddValue(std::get<e_oddValue>(GetParam()));
+
+        bool accepted = false;
+        for (size_t before = 0; before != odd.size();)
+        {
+            before = odd.size();
+            task.moVariables = odd;
+            task.moVariables.insert(sound.begin(), sound.end());
+            moVault.moCalls.mvBefore(kAnyCall, [&](const Call& call) {
+                if (call.moName.ends_with("::mlGetVariable"))
+                    odd.erase(call.moSubject);
+            });
+            accepted = command();
+            moVault.moCalls.mvReset();
+            afterwards();
+        }
+        task.moVariables = sound;
+        EXPECT_TRUE(accepted);
+        EXPECT_LT(odd.size(), sound.size()) << "no variable was read";
+    }
+};
+
+std::string goNameCase(const testing::TestParamInfo<Case>& info)
+{
+    return goNameKind(std::get<TaskKind>(info.param)) + goNameOddValue({std::get<e_oddValue>(info.param), info.index});
+}
+} // namespace
+
+TEST_P(OddDialogs, NoPageCrashes)
+{
+    Task& configuration = moHost->moConfiguration;
+    mvOfferEachVariable(configuration, [&] { return mbOpenSetup(); }, [&] { mbConfirmSetup(); });
+    mvOfferEachVariable(configuration, [&] { return mbOpenLaunch(); }, [&] { mbConfirmLaunch(); });
+    mvOfferEachVariable(moHost->moInstance, [&] { return mbOpenDetails(); });
+
+    // Only the "OK" of a convert task reads variables: the options of the formats.
+    if (std::get<TaskKind>(GetParam()) == TaskKind::Convert)
+        mvOfferEachVariable(configuration, [&] { return mbConfirmSetup(); });
+}
+
+// An array is of the wrong type for every variable, and a text for all that are no texts.
+INSTANTIATE_TEST_SUITE_P(, OddDialogs, testing::Combine(testing::ValuesIn(kTaskKinds), testing::Values(kArrayValue, kVeryLongValue)),
+                         goNameCase);

@@ -1,0 +1,97 @@
+// A host that lives long, and sends its add-in one task after another.
+
+#include "tests/support/cad/CadStandIn.h"
+#include "tests/support/session/Macros.h"
+#include "tests/system/faults/UnseenHost.h"
+
+#include <winternl.h>
+
+#include <list>
+#include <map>
+
+using namespace standin;
+
+namespace
+{
+/// Empty for a value that is no handle.
+std::wstring goKindOfHandle(HANDLE handle)
+{
+    struct
+    {
+        UNICODE_STRING moName;
+        std::byte moRest[500];
+    } type{};
+    if (NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr) != 0)
+        return {};
+    return GetFileType(handle) == FILE_TYPE_PIPE ? L"Pipe" : type.moName.Buffer;
+}
+
+bool gbIsOurWindow(HWND window)
+{
+    DWORD process = 0;
+    return GetWindowThreadProcessId(window, &process) != 0 && process == GetCurrentProcessId();
+}
+
+/// Wine answers 0 when it is asked for these counts, so the values that a handle can have are tried one by one.
+std::map<std::wstring, int> goCountResources()
+{
+    constexpr UINT_PTR kLimit = 0x2000;
+    std::map<std::wstring, int> counts;
+    for (UINT_PTR value = 1; value < kLimit; ++value)
+    {
+        counts[L"Drawing object"] += GetObjectType(reinterpret_cast<HGDIOBJ>(value)) != 0;
+        if (value % 2 == 0)
+        {
+            counts[L"Window"] += gbIsOurWindow(reinterpret_cast<HWND>(value));
+            counts[L"Menu"] += IsMenu(reinterpret_cast<HMENU>(value));
+            counts[L"Icon"] += UniqueIcon(CopyIcon(reinterpret_cast<HICON>(value))) != nullptr;
+        }
+        if (value % 4 == 0)
+            ++counts[goKindOfHandle(reinterpret_cast<HANDLE>(value))];
+    }
+
+    // Wine keeps the pipes to a COM server, and their events, for good when a proxy is released after the server's end.
+    for (const wchar_t* kind : {L"Pipe", L"Event", L""})
+        counts.erase(kind);
+    return counts;
+}
+
+class Rounds : private PrivateDesktop, public VaultFixture
+{
+protected:
+    void mvTakeRound(Host& host)
+    {
+        host.mvSetUp();
+        Selection selection = moSelect({L"Bracket.vxtprt"});
+        EXPECT_TRUE(host.mbLaunch(selection));
+        host.moRun(selection);
+        EXPECT_EQ(host.moInstance.mlStatus, ZvrStatus_Done);
+        const Attendant attendant;
+        host.mvShowDetails();
+    }
+};
+} // namespace
+
+TEST_F(Rounds, LeaveTheHostsHandlesAndWindowsLevel)
+{
+    constexpr int kRoundsOfEachKind = 7;
+    const CadStandIn cad;
+    moStore(L"Bracket.vxtprt", "Vextor part\n");
+    const ComPtr<IZvrAddIn5> addIn = goCreateRegisteredAddIn();
+    std::list<Host> tasks;
+    for (const TaskKind kind : kTaskKinds)
+        tasks.emplace_back(moVault, addIn, kind);
+    tasks.back().moConfiguration.mvSet(L"__script", goMakePdfScript());
+
+    // What is made once and then kept, by Windows or by the add-in, is there after the first round of each kind.
+    std::map<std::wstring, int> level;
+    for (int round = 0; round < kRoundsOfEachKind && !HasFailure(); ++round)
+    {
+        for (Host& task : tasks)
+            mvTakeRound(task);
+        if (round == 0)
+            level = goCountResources();
+    }
+    EXPECT_EQ(goCountResources(), level);
+    EXPECT_GT(level[L"Window"] * level[L"Drawing object"] * level[L"Key"], 0) << "the counting sees nothing";
+}
