@@ -95,7 +95,7 @@ private:
     MacroBuilder moMacroBuilder;
 
     // A page enters its slot once it is loaded, so that no button saves one that never showed the task's settings.
-    e_taskKind mlSetupKind = kUnknownTask; ///< What the setup pages were made for, whatever command came since.
+    e_taskKind mlSetupKind = kUnknownTask;  ///< What the setup pages were made for, whatever command came since.
     std::optional<FailedLoad> moFailedLoad; ///< Of the first setup page that could not read the task's settings.
     std::unique_ptr<CScriptPageDlg> moScriptPage;
     std::unique_ptr<CConversionSettingsPageDlg> moSettingsPage;

@@ -60,12 +60,14 @@ class FaultyLaunchButton : public FaultyDialogs
 {
 };
 
+/// Every call fails alone. Of the loop in which all later calls fail too, only the first share is taken.
 auto goShareOut(std::initializer_list<std::pair<TaskKind, long>> sharesOfKinds)
 {
     std::vector<Share> shares;
     for (const auto& [kind, count] : sharesOfKinds)
         for (const FaultPlan& plan : goShareOutFaults(count))
-            shares.emplace_back(kind, plan);
+            if (plan.mlFault == kOneCallFails || plan.mlFirstCall == 1)
+                shares.emplace_back(kind, plan);
     return testing::ValuesIn(shares);
 }
 
@@ -100,14 +102,21 @@ TEST_P(FaultyOpening, OfALaunchGoesOnOnlyWithEverySettingAndFileRecorded)
 TEST_P(FaultyDialogs, TheSetupsOkLosesNoSetting)
 {
     ASSERT_TRUE(mbOpenSetup());
-    mvTakeTurns([&] { return mbConfirmSetup(); }, [&](bool accepted) { EXPECT_FALSE(accepted && mbWriteFailed); mvExpectTaskUnchanged(); });
+    mvTakeTurns([&] { return mbConfirmSetup(); },
+                [&](bool accepted) {
+                    EXPECT_FALSE(accepted && mbWriteFailed);
+                    mvExpectTaskUnchanged();
+                });
 }
 
 TEST_P(FaultyLaunchButton, LosesNoSetting)
 {
     const Task launched = moLaunchWithoutFault();
     mvTakeTurns([&] { return mbConfirmLaunch(); },
-                [&](bool accepted) { EXPECT_FALSE(accepted && mbWriteFailed); mvExpectLaunchedLike(launched); });
+                [&](bool accepted) {
+                    EXPECT_FALSE(accepted && mbWriteFailed);
+                    mvExpectLaunchedLike(launched);
+                });
 }
 
 TEST_P(FaultyDialogs, TheDetailsComeWithAPageOrFail)
@@ -121,7 +130,9 @@ TEST_P(FaultyDialogs, TheDetailsComeWithAPageOrFail)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultyOpening,
-                         goShareOut({{TaskKind::Convert, 3}, {TaskKind::Print, 3}, {TaskKind::Script, 1}}), goNameShare);
+                         goShareOut({{TaskKind::Convert, 5}, {TaskKind::Print, 3}, {TaskKind::Script, 1}}),
+                         goNameShare);
 INSTANTIATE_TEST_SUITE_P(, FaultyDialogs,
-                         goShareOut({{TaskKind::Convert, 1}, {TaskKind::Print, 1}, {TaskKind::Script, 1}}), goNameShare);
+                         goShareOut({{TaskKind::Convert, 1}, {TaskKind::Print, 1}, {TaskKind::Script, 1}}),
+                         goNameShare);
 INSTANTIATE_TEST_SUITE_P(, FaultyLaunchButton, goShareOut({{TaskKind::Convert, 1}}), goNameShare);

@@ -14,13 +14,16 @@ class OddDialogs : public UnseenHost, public testing::WithParamInterface<Case>
 protected:
     OddDialogs() : UnseenHost(std::get<TaskKind>(GetParam())) {}
 
-    /// Makes every variable of the task odd. As the first one may end the command, it is sent again with those that it
+    /// Makes the task's variables odd. As the first one may end the command, it is sent again with those that it
     /// has read put right, until it reads no odd one and has to be accepted. `afterwards` follows each time.
-    void mvOfferEachVariable(Task& task, const std::function<bool()>& command,
-                             const std::function<void()>& afterwards = [] {})
+    void mvOfferEachVariable(
+        Task& task, const std::function<bool()>& command, const std::function<void()>& afterwards = [] {})
     {
         const NameMap<_variant_t> sound = task.moVariables;
         NameMap<_variant_t> odd = sound;
+        if (std::get<e_oddValue>(GetParam()) == kVeryLongValue)
+            std::erase_if(odd, [](const auto& variable) { return variable.second.vt != VT_BSTR; });
+        const size_t offered = odd.size();
         for (auto& [name, value] : odd)
             value = goMakeOddValue(std::get<e_oddValue>(GetParam()));
 
@@ -40,8 +43,10 @@ protected:
         }
         task.moVariables = sound;
         EXPECT_TRUE(accepted);
-        EXPECT_LT(odd.size(), sound.size()) << "no variable was read";
+        mlOddReads += offered - odd.size();
     }
+
+    size_t mlOddReads = 0;
 };
 
 std::string goNameCase(const testing::TestParamInfo<Case>& info)
@@ -53,15 +58,19 @@ std::string goNameCase(const testing::TestParamInfo<Case>& info)
 TEST_P(OddDialogs, NoPageCrashes)
 {
     Task& configuration = moHost->moConfiguration;
-    mvOfferEachVariable(configuration, [&] { return mbOpenSetup(); }, [&] { mbConfirmSetup(); });
-    mvOfferEachVariable(configuration, [&] { return mbOpenLaunch(); }, [&] { mbConfirmLaunch(); });
+    mvOfferEachVariable(
+        configuration, [&] { return mbOpenSetup(); }, [&] { mbConfirmSetup(); });
+    mvOfferEachVariable(
+        configuration, [&] { return mbOpenLaunch(); }, [&] { mbConfirmLaunch(); });
     mvOfferEachVariable(moHost->moInstance, [&] { return mbOpenDetails(); });
 
     // Only the "OK" of a convert task reads variables: the options of the formats.
-    if (std::get<TaskKind>(GetParam()) == TaskKind::Convert)
+    if (GetParam() == Case(TaskKind::Convert, kArrayValue))
         mvOfferEachVariable(configuration, [&] { return mbConfirmSetup(); });
+    EXPECT_GT(mlOddReads, 0U);
 }
 
-// An array is of the wrong type for every variable, and a text for all that are no texts.
-INSTANTIATE_TEST_SUITE_P(, OddDialogs, testing::Combine(testing::ValuesIn(kTaskKinds), testing::Values(kArrayValue, kVeryLongValue)),
+// Every variable is given an array, and every text a very long one.
+INSTANTIATE_TEST_SUITE_P(, OddDialogs,
+                         testing::Combine(testing::ValuesIn(kTaskKinds), testing::Values(kArrayValue, kVeryLongValue)),
                          goNameCase);

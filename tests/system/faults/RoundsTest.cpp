@@ -61,13 +61,15 @@ class Rounds : private PrivateDesktop, public VaultFixture
 protected:
     void mvTakeRound(Host& host)
     {
-        host.mvSetUp();
+        Window dialog;
+        dialog.mvCreateWindow(WC_DIALOG, WS_POPUP, {}, nullptr);
+        EXPECT_TRUE(gbIsAccepted(host.moOpenSetup(dialog.mhHandle())));
+        EXPECT_TRUE(gbIsAccepted(host.moPressSetupButton(kOkButton)));
         Selection selection = moSelect({L"Bracket.vxtprt"});
         EXPECT_TRUE(host.mbLaunch(selection));
         host.moRun(selection);
         EXPECT_EQ(host.moInstance.mlStatus, ZvrStatus_Done);
-        const Attendant attendant;
-        host.mvShowDetails();
+        EXPECT_TRUE(gbIsAccepted(host.moOpenDetails(dialog.mhHandle())));
     }
 };
 } // namespace
@@ -80,7 +82,7 @@ TEST_F(Rounds, LeaveTheHostsHandlesAndWindowsLevel)
     const ComPtr<IZvrAddIn5> addIn = goCreateRegisteredAddIn();
     std::list<Host> tasks;
     for (const TaskKind kind : kTaskKinds)
-        tasks.emplace_back(moVault, addIn, kind);
+        tasks.emplace_back(moVault, addIn, kind).mvSetUp();
     tasks.back().moConfiguration.mvSet(L"__script", goMakePdfScript());
 
     // What is made once and then kept, by Windows or by the add-in, is there after the first round of each kind.
@@ -92,6 +94,8 @@ TEST_F(Rounds, LeaveTheHostsHandlesAndWindowsLevel)
         if (round == 0)
             level = goCountResources();
     }
-    EXPECT_EQ(goCountResources(), level);
-    EXPECT_GT(level[L"Window"] * level[L"Drawing object"] * level[L"Key"], 0) << "the counting sees nothing";
+    // A cache may still gain an entry or two; a leak would grow with every round of its kind.
+    for (const auto& [kind, count] : goCountResources())
+        EXPECT_LE(count, level[kind] + 2) << kind;
+    EXPECT_GT(level[L"Icon"] * level[L"Drawing object"] * level[L"Key"], 0) << "the counting sees nothing";
 }

@@ -3,6 +3,8 @@
 #include "platform/win/Module.h"
 #include "platform/win/Text.h"
 
+#include <uxtheme.h>
+
 #include <set>
 
 using namespace standin;
@@ -62,6 +64,8 @@ PrivateDesktop::PrivateDesktop()
     OleUninitialize();
     EXPECT_TRUE(SetThreadDesktop(moDesktop.get()));
     glCheck(OleInitialize(nullptr));
+    // Nobody sees the controls here, and plain ones are made faster.
+    SetThemeAppProperties(0);
 }
 
 PrivateDesktop::~PrivateDesktop()
@@ -111,11 +115,14 @@ bool UnseenHost::mbOpenSetup()
 
 bool UnseenHost::mbConfirmSetup()
 {
+    const Attendant attendant;
     return gbGoesOn(moHost->moPressSetupButton(kOkButton));
 }
 
 bool UnseenHost::mbOpenLaunch()
 {
+    // It watches every message, which slows the making of pages, so it comes only when there is a dialog to confirm.
+    const auto attendant = mlKind == TaskKind::Print ? std::make_unique<Attendant>() : nullptr;
     Selection selection = moSelect({L"Gearbox.vxtasm", L"Bracket.vxtdrw"});
     const Reply reply = moHost->moOpenLaunch(moParent.mhHandle(), selection);
     mbHasLaunchPage = reply.mhPage != nullptr;

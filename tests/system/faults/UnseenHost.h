@@ -43,7 +43,6 @@ protected:
 
     standin::Task moStored;
     Window moParent;
-    standin::Attendant moAttendant;
     std::optional<standin::Host> moHost;
 
 private:
