@@ -9,6 +9,15 @@ namespace
 {
 using Case = std::tuple<TaskKind, e_oddValue>;
 
+_variant_t goMakeOdd(const std::wstring& name, e_oddValue kind)
+{
+    // Wine's edit control takes minutes to wrap the full length into the narrow fields of these texts.
+    constexpr size_t kWrappedLength = 1000;
+    if (kind == kVeryLongValue && (name.starts_with(L"__printer_header") || name.starts_with(L"__printer_footer")))
+        return goTextVariant(std::wstring(kWrappedLength, L'x'));
+    return goMakeOddValue(kind);
+}
+
 class OddDialogs : public UnseenHost, public testing::WithParamInterface<Case>
 {
 protected:
@@ -25,7 +34,7 @@ protected:
             std::erase_if(odd, [](const auto& variable) { return variable.second.vt != VT_BSTR; });
         const size_t offered = odd.size();
         for (auto& [name, value] : odd)
-            value = goMakeOddValue(std::get<e_oddValue>(GetParam()));
+            value = goMakeOdd(name, std::get<e_oddValue>(GetParam()));
 
         bool accepted = false;
         for (size_t before = 0; before != odd.size();)
