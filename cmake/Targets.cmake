@@ -17,11 +17,23 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0A00 _NATIVE_NU
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wshadow;-Werror>")
 add_link_options(-static)
 
+# vx_variant(name FLAGS flag... [HEADERS header...]): a way to compile. Reading the system's headers would be half of
+# the build's time, so each variant precompiles them once.
+function(vx_variant name)
+    cmake_parse_arguments(ARG "" "" "FLAGS;HEADERS" ${ARGN})
+    file(CONFIGURE OUTPUT ${VX_GENERATED_DIR}/Empty.cpp CONTENT "")
+    add_library(variant_${name} OBJECT EXCLUDE_FROM_ALL ${VX_GENERATED_DIR}/Empty.cpp)
+    target_compile_options(variant_${name} PUBLIC "$<$<COMPILE_LANGUAGE:CXX>:${ARG_FLAGS}>")
+    target_precompile_headers(variant_${name} PRIVATE <windows.h> <comdef.h> <commctrl.h> <algorithm> <atomic>
+        <functional> <map> <memory> <optional> <set> <span> <string> <vector> ${ARG_HEADERS})
+endfunction()
+
 # What ships is optimised; everything else stops at the first undefined behaviour or broken precondition.
 # Alignment is not checked: Wine's marshaller hands QueryInterface identifiers that lie unaligned in its own tables.
-set(VX_DIST_FLAGS -O2)
-set(VX_CHECKED_FLAGS -Og -fsanitize=undefined -fno-sanitize=alignment -fsanitize-undefined-trap-on-error
-    -D_GLIBCXX_ASSERTIONS)
+set(VX_CHECKS -fsanitize=undefined -fno-sanitize=alignment -fsanitize-undefined-trap-on-error -D_GLIBCXX_ASSERTIONS)
+vx_variant(checked FLAGS -Og ${VX_CHECKS})
+# A precompiled header loses the pragmas with which the standard library silences these false alarms of the optimiser.
+vx_variant(dist FLAGS -O2 -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 
 # vx_add_folders(folder...): adds every folder at or below these that declares targets.
 function(vx_add_folders)
@@ -34,10 +46,11 @@ function(vx_add_folders)
     endforeach()
 endfunction()
 
-function(vx_add_folder_sources target flags)
+function(vx_add_folder_sources target variant)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     target_sources(${target} PRIVATE ${sources})
-    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${${flags}}>")
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:variant_${variant},INTERFACE_COMPILE_OPTIONS>)
+    target_precompile_headers(${target} REUSE_FROM variant_${variant})
     add_dependencies(${target} generated_interfaces)
 endfunction()
 
@@ -45,7 +58,7 @@ endfunction()
 function(vx_library name)
     cmake_parse_arguments(ARG "" "" LINKS ${ARGN})
     add_library(${name} STATIC)
-    vx_add_folder_sources(${name} VX_CHECKED_FLAGS)
+    vx_add_folder_sources(${name} checked)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
@@ -56,7 +69,7 @@ function(vx_layer name)
     vx_library(${name} LINKS ${ARG_LAYERS} ${ARG_LINKS})
 
     add_library(${name}_dist STATIC EXCLUDE_FROM_ALL)
-    vx_add_folder_sources(${name}_dist VX_DIST_FLAGS)
+    vx_add_folder_sources(${name}_dist dist)
     list(TRANSFORM ARG_LAYERS APPEND _dist)
     target_link_libraries(${name}_dist PUBLIC ${ARG_LAYERS} ${ARG_LINKS})
 endfunction()
@@ -70,7 +83,7 @@ function(vx_program name)
         add_executable(${name})
         target_link_options(${name} PRIVATE -municode)
     endif()
-    vx_add_folder_sources(${name} VX_CHECKED_FLAGS)
+    vx_add_folder_sources(${name} checked)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VX_PROGRAMS_DIR}/${ARG_FOLDER})
     add_dependencies(programs ${name})
