@@ -122,6 +122,9 @@ HRESULT VXManager::mlPrepareApplication()
     moRevision = goParseRevision(revision.moText());
     gvTrace(L"VXVersion : %d %d ", moRevision.mlMajor, moRevision.mlMinor);
 
+    // COM builds a proxy for every document from this library, and reads it anew each time unless someone holds it.
+    LoadRegTypeLib(LIBID_Vexdesk, moRevision.mlMajor, 0, LOCALE_NEUTRAL, &moTypeLibrary);
+
     if (const HRESULT result = mlApplySettings(); FAILED(result))
         return result;
     if (const HRESULT result = mlConnectEvents(); FAILED(result))

@@ -194,6 +194,7 @@ private:
 
     CadProcess moProcess;
     ComPtr<IVexdesk> moApplication;
+    ComPtr<ITypeLib> moTypeLibrary;
     CadRevision moRevision;
     bool mbRegressionMode = false;
     bool mbForceRegressionMode = false;
