@@ -60,14 +60,12 @@ class FaultyLaunchButton : public FaultyDialogs
 {
 };
 
-/// Every call fails alone. Of the loop in which all later calls fail too, only the first share is taken.
 auto goShareOut(std::initializer_list<std::pair<TaskKind, long>> sharesOfKinds)
 {
     std::vector<Share> shares;
     for (const auto& [kind, count] : sharesOfKinds)
         for (const FaultPlan& plan : goShareOutFaults(count))
-            if (plan.mlFault == kOneCallFails || plan.mlFirstCall == 1)
-                shares.emplace_back(kind, plan);
+            shares.emplace_back(kind, plan);
     return testing::ValuesIn(shares);
 }
 
