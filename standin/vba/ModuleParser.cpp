@@ -1,5 +1,6 @@
 #include "standin/vba/ModuleParser.h"
 
+#include "standin/vba/Binding.h"
 #include "standin/vba/BodyParser.h"
 #include "standin/vba/ConditionalCompilation.h"
 #include "standin/vba/DeclaredFunction.h"
@@ -109,5 +110,6 @@ void gvCompileModule(std::wstring_view source, const MacroHost& host, Program& p
     const Tokens tokens = goTokenizeActiveLines(goSplitLines(source));
     const Scope outermost = goOutermostScope(host);
     ModuleParser(tokens, outermost, program).mvParse();
+    gvCheckEarlyBinding(program, host.moLibrary);
 }
 } // namespace vba
