@@ -61,6 +61,7 @@ vxRunMacroErrors_e VexdeskApplication::mlRunMacroFile(const std::wstring& path, 
     Record note = moWorkspace.moSettings.moChanged();
     note[L"error"] = std::to_wstring(error);
     note[L"line"] = std::to_wstring(result.mlLine);
+    note[L"text"] = result.moLineText;
     note[L"message"] = result.moMessage;
     gvAppendToJournal(L"macro", note);
     return error;

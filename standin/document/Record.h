@@ -23,7 +23,8 @@ std::vector<Record> goReadRecords(const std::wstring& path);
 /// is kept. The "event" of a record is one of:
 ///
 ///     start   process, created, arguments
-///     macro   error, line, message, and every user setting that no longer has the value it had at the start
+///     macro   error, line, text (of that line), message, and every user setting that no longer has the value it had
+///             at the start
 ///     print   a print job; see standin/cad/Printing.h
 ///     window  title, answer (Enter, Escape or Close)
 ///     quirk   quirk: one that was to happen only once has happened

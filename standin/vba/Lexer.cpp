@@ -153,6 +153,17 @@ private:
 };
 } // namespace
 
+std::wstring_view goPhysicalLine(std::wstring_view source, int number)
+{
+    for (int counted = 1; !source.empty(); ++counted)
+    {
+        const std::wstring_view line = goTakePhysicalLine(source);
+        if (counted == number)
+            return line;
+    }
+    return {};
+}
+
 std::vector<SourceLine> goSplitLines(std::wstring_view source)
 {
     std::vector<SourceLine> lines;

@@ -35,6 +35,9 @@ using Tokens = std::vector<Token>;
 /// CR, LF and either pair of them end a line.
 std::vector<SourceLine> goSplitLines(std::wstring_view source);
 
+/// One line as it stands in the source, counted from 1 and without its end; empty when there is no such line.
+std::wstring_view goPhysicalLine(std::wstring_view source, int number);
+
 /// The line's tokens, without its comment and with its end.
 Tokens goTokenize(const SourceLine& line);
 

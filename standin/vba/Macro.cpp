@@ -2,6 +2,7 @@
 
 #include "platform/win/Text.h"
 #include "standin/vba/Activation.h"
+#include "standin/vba/Lexer.h"
 #include "standin/vba/ModuleParser.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ MacroResult goRunProcedure(const Program& program, std::wstring_view name)
     goCallProcedure(runtime, *procedure, {});
     return {};
 }
-} // namespace
 
-MacroResult goRunMacro(std::wstring_view source, std::wstring_view procedure, const MacroHost& host)
+MacroResult goCompileAndRun(std::wstring_view source, std::wstring_view procedure, const MacroHost& host)
 {
     try
     {
@@ -44,4 +44,12 @@ MacroResult goRunMacro(std::wstring_view source, std::wstring_view procedure, co
         return {glMacroError(error.mlNumber),
                 goFormat(L"Run-time error %ld: %s", error.mlNumber, error.moDescription.c_str()), error.mlLine};
     }
+}
+} // namespace
+
+MacroResult goRunMacro(std::wstring_view source, std::wstring_view procedure, const MacroHost& host)
+{
+    MacroResult result = goCompileAndRun(source, procedure, host);
+    result.moLineText = goTrim(goPhysicalLine(source, result.mlLine));
+    return result;
 }

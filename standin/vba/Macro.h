@@ -37,7 +37,8 @@ struct MacroResult
 {
     MacroError mlError = MacroError::kNone;
     std::wstring moMessage;
-    int mlLine = 0; ///< counted from 1; 0 when the failure belongs to no line
+    int mlLine = 0;               ///< counted from 1; 0 when the failure belongs to no line
+    std::wstring moLineText = {}; ///< that line as the source has it, without its indentation
 };
 
 /// Compiles a whole VBA module and, when it has no fault, runs one of its procedures on the calling thread.

@@ -59,6 +59,7 @@ StatusReport goRunAndReport(Host& host, Vault& vault, Selection& selection)
     report.mvShowResults(host.moInstance);
     report.mvShowPrintJobs(journal);
     report.mvShowErrorLog(host.moInstance);
+    report.mvShowMacroFailures(journal);
     return goOutcome(host.moInstance, reply);
 }
 

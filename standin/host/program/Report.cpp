@@ -95,8 +95,29 @@ void Report::mvShowErrorLog(const Task& instance) const
     const std::wstring path =
         goJoinPath(isAbsolute ? folder : goJoinPath(moVault.moRoot(), folder), instance.moGuid + L".log");
 
-    std::wstring text = goFromBytes(goReadFile(path).value_or(""), CP_ACP);
-    glReplaceAll(text, moVault.moRoot() + L'\\', L"");
+    const std::wstring text = moShowText(goFromBytes(goReadFile(path).value_or(""), CP_ACP));
     gvPrintSection(L"Error log " + moShowPath(path), goSplit(text, L"\r\n"));
+}
+
+void Report::mvShowMacroFailures(const std::wstring& journalPath) const
+{
+    for (Record& macro : goReadJournal(journalPath, L"macro"))
+    {
+        if (macro[L"error"] == L"0")
+            continue;
+        const std::wstring& line = macro[L"line"];
+        std::vector<std::wstring> lines;
+        if (line != L"0")
+            lines.push_back(moShowText(macro[L"text"]));
+        lines.push_back(macro[L"message"]);
+        const std::wstring place = line == L"0" ? L"" : L" on line " + line;
+        gvPrintSection(L"Macro error " + macro[L"error"] + place, lines);
+    }
+}
+
+std::wstring Report::moShowText(std::wstring text) const
+{
+    glReplaceAll(text, moVault.moRoot() + L'\\', L"");
+    return text;
 }
 } // namespace standin

@@ -18,9 +18,13 @@ public:
     void mvShowResults(const Task& instance) const;
     void mvShowPrintJobs(const std::wstring& journalPath) const;
     void mvShowErrorLog(const Task& instance) const;
+    /// What the CAD application's journal tells of each macro that did not compile or stopped on an error.
+    void mvShowMacroFailures(const std::wstring& journalPath) const;
 
 private:
     std::wstring moShowPath(const std::wstring& path) const;
+    /// Paths inside the vault, which the add-in writes into macros and logs, are shown relative to its root.
+    std::wstring moShowText(std::wstring text) const;
 
     Vault& moVault;
     std::map<long, long> moVersionsBefore; ///< by file id

@@ -1,0 +1,95 @@
+// The host program as scripts/run starts it, seen through what it prints.
+
+#include "platform/com/ComError.h"
+#include "platform/win/Files.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Text.h"
+#include "tests/support/Folders.h"
+
+#include <gmock/gmock.h>
+
+using testing::EndsWith;
+
+namespace
+{
+constexpr DWORD kLongestRunMilliseconds = 120'000;
+
+struct HostRun
+{
+    DWORD mlExitCode = 0;
+    std::string moOutput;
+};
+
+/// Its output goes to a file rather than a pipe, which a service that Wine starts on the way could hold open.
+HostRun goRunHost(const TempFolder& folder, const std::wstring& arguments)
+{
+    const std::wstring outputPath = folder.moPath(L"output.txt");
+    SECURITY_ATTRIBUTES inherited{};
+    inherited.nLength = sizeof(inherited);
+    inherited.bInheritHandle = TRUE;
+    const UniqueHandle output = goOwnFile(CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!output)
+        gvThrowComError(glLastError());
+
+    std::wstring commandLine = L"\"" + goBuiltPath(LR"(programs\host\Host.exe)") + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output.get();
+    startup.hStdError = output.get();
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started))
+        gvThrowComError(glLastError());
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+
+    HostRun run;
+    if (WaitForSingleObject(process.get(), kLongestRunMilliseconds) != WAIT_OBJECT_0)
+    {
+        TerminateProcess(process.get(), 1);
+        ADD_FAILURE() << "The host did not end.";
+    }
+    GetExitCodeProcess(process.get(), &run.mlExitCode);
+    run.moOutput = goReadFile(outputPath).value_or("");
+    return run;
+}
+
+struct Case
+{
+    std::string moStatement;
+    bool mbRunsLines;
+    std::string moTail;
+};
+} // namespace
+
+TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErrorBesideTheFailure)
+{
+    // The add-in puts two lines of its own before the task's macro, so that its statement is on line 9.
+    const Case cases[] = {
+        {"If False Then vxModel.GetTitel", false,
+         "\nMacro error 20 on line 9:\n  If False Then vxModel.GetTitel\n  Compile error: Method or data member not "
+         "found\n\nstatus 9: Failed to run Vextor macro. Reason: Call failed.\n"},
+        {"  Application.Vexdesk.Ghost 1", true,
+         "\nMacro error 12 on line 9:\n  Application.Vexdesk.Ghost 1\n  Run-time error 438: Object doesn't support "
+         "this property or method: Ghost\n\nstatus 9: Failed to run Vextor macro. Reason: Unhandled exception.\n"},
+    };
+    for (const Case& test : cases)
+    {
+        const TempFolder folder;
+        const std::wstring vault = folder.moPath(L"Vault");
+        CreateDirectoryW(vault.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
+                              goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+        const std::wstring script =
+            folder.moWrite(L"Task.vba", "Option Explicit\r\nDim vxModel As Vexdesk.ModelDoc2\r\n\r\nSub main()\r\n"
+                                        "Open \"<Filepath>.ran\" For Output As #1\r\nClose #1\r\n" +
+                                            test.moStatement + "\r\nEnd Sub\r\n");
+
+        const HostRun run =
+            goRunHost(folder, L"script \"" + vault + L"\" --script \"" + script + L"\" --select Bracket.vxtprt");
+        EXPECT_EQ(run.mlExitCode, 1U) << test.moStatement;
+        EXPECT_THAT(run.moOutput, EndsWith(test.moTail)) << test.moStatement;
+        EXPECT_EQ(gbFileExists(goJoinPath(vault, L"Bracket.vxtprt.ran")), test.mbRunsLines) << test.moStatement;
+    }
+}
