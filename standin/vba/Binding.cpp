@@ -19,6 +19,8 @@ struct Access
     size_t mlRequired = 0;
     size_t mlMost = 0; ///< SIZE_MAX when the last parameter takes any number of arguments
     Type moResult = {VT_VOID};
+    /// For each parameter, the kind of variable that it writes to, or VT_EMPTY when it takes a value.
+    std::vector<VARTYPE> moWrittenKinds = {};
 };
 
 /// By name in lower case; a property has an entry for each accessor.
@@ -28,6 +30,12 @@ bool gbIsOmitted(const Expression& argument)
 {
     const auto* literal = std::get_if<Literal>(&argument.moForm);
     return literal && gbIsMissing(literal->moValue);
+}
+
+/// A variable, or an element of an array variable, is handed over itself; anything else as a copy.
+bool gbIsVariable(const Expression& argument)
+{
+    return argument.mbIs<Variable>() || (argument.mbIs<Element>() && argument.moOperands.front().moType.mbIsArray());
 }
 
 std::wstring goMemberName(ITypeInfo* info, MEMBERID member)
@@ -123,6 +131,7 @@ private:
             }
             else if ((flags & PARAMFLAG_FLCID) == 0)
             {
+                access.moWrittenKinds.push_back(mlWrittenKind(info, parameter.tdesc));
                 ++access.mlMost;
                 access.mlRequired += (flags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT)) != 0 ? 0 : 1;
             }
@@ -135,6 +144,15 @@ private:
         if (!hasResult)
             access.moResult = moTypeOf(info, function.elemdescFunc.tdesc);
         return access;
+    }
+
+    /// A pointer to a plain value is a parameter that the member may write to; one to an object is the object itself.
+    VARTYPE mlWrittenKind(ITypeInfo* info, const TYPEDESC& description)
+    {
+        if (description.vt != VT_PTR || description.lptdesc->vt == VT_PTR)
+            return VT_EMPTY;
+        const Type pointed = moTypeOf(info, *description.lptdesc);
+        return pointed.mbIsObject() || pointed.mlKind == VT_VOID ? VARTYPE(VT_EMPTY) : pointed.mlKind;
     }
 
     /// The type of what a member gives, as far as a use of it needs.
@@ -327,6 +345,14 @@ private:
         {
             if (index >= given || gbIsOmitted(member.moOperands[index + 1]))
                 mvFail(L"Argument not optional");
+        }
+        for (size_t index = 0; index < std::min(given, access.moWrittenKinds.size()); ++index)
+        {
+            const VARTYPE written = access.moWrittenKinds[index];
+            const Expression& argument = member.moOperands[index + 1];
+            if (written != VT_EMPTY && written != VT_VARIANT && gbIsVariable(argument) &&
+                argument.moType.mlKind != written)
+                mvFail(L"ByRef argument type mismatch");
         }
     }
 

@@ -62,6 +62,8 @@ TEST_F(Binding, AMemberThatTheTypeLacksOrAWrongCallKeepsTheModuleFromRunning)
         {L"Dim a As VexdeskApplication: r = a.WorksInBackground", L"Invalid use of property"},
         {L"Dim s As DocumentSpecification: s.Error = 1", L"Can't assign to read-only property"},
         {L"m.GetTitle = \"a\"", L"Function call on left-hand side of assignment must return Variant or Object"},
+        {L"Dim e, w As Long|r = m.Extension.SaveAs(\"p\", 0, 0, Nothing, w, e)", L"ByRef argument type mismatch",
+         kFirstLine + 1},
     };
     for (const Case& test : cases)
     {
@@ -69,6 +71,7 @@ TEST_F(Binding, AMemberThatTheTypeLacksOrAWrongCallKeepsTheModuleFromRunning)
         EXPECT_EQ(result.mlError, MacroError::kCallFailed) << test.moCode;
         EXPECT_EQ(result.moMessage, L"Compile error: " + test.moExpected) << test.moCode;
         EXPECT_EQ(result.mlLine, test.mlLine) << test.moCode;
+        EXPECT_EQ(result.moLineText, goSplit(test.moCode, L"|").at(test.mlLine - kFirstLine)) << test.moCode;
     }
 }
 
@@ -81,6 +84,9 @@ TEST_F(Binding, WhatTheLibraryAllowsCompilesAndLateBoundObjectsAreLeftToTheRun)
          L".Scale2 = 2: .SetHeader \"a\", \"b\", \"c\"|End With|End If|r = \"compiled\"",
          L"compiled"},
         {L"Dim a As Vexdesk.IVexdesk|If False Then a.WorksInBackground = True: a.Frame.Anything(1) = 2|r = 1", L"1"},
+        {L"Dim v, w As Long, a(1) As Long|If False Then r = m.Extension.SaveAs(\"p\", 0, 0, Nothing, (v), a(1))|"
+         L"If False Then r = m.Extension.SaveAs(v, v, v, v, w, w)|r = 3",
+         L"3"},
         {L"Dim o As Object, v|If False Then o.NoSuchMember 1, 2: v.Either|r = 2", L"2"},
         {L"Set r = CreateObject(\"Scripting.Dictionary\"): r.NoSuchMember",
          L"Run-time error 438: Object doesn't support "
