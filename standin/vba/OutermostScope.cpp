@@ -132,7 +132,14 @@ Scope goOutermostScope(const MacroHost& host)
     Scope scope;
     gvAddLanguage(scope);
     if (host.moApplication)
-        scope.mbAdd(L"Application", goLiteral(Value(host.moApplication)));
+    {
+        // The host's own object is early-bound, as far as the library describes it.
+        Expression application = goLiteral(Value(host.moApplication));
+        ComPtr<ITypeInfo> info;
+        if (SUCCEEDED(host.moApplication->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info)) && info)
+            application.moType.moInterface = goAttributes(info).guid;
+        scope.mbAdd(L"Application", application);
+    }
     if (host.moLibrary)
         gvAddLibrary(scope, host.moLibrary);
     return scope;

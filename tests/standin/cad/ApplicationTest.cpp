@@ -176,6 +176,25 @@ TEST_F(CadApplication, GivesAMacroOnlyTheMembersOfTheDocumentsKind)
                 IsSupersetOf({Pair(L"error", L"12"), Pair(L"line", L"4")}));
 }
 
+TEST_F(CadApplication, ChecksTheEarlyBoundCallsOfAMacroAgainstItsLibraryBeforeItRuns)
+{
+    const std::wstring part = goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)");
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"If False Then Application.Vexdesk.OpenDoc8 model", L"Method or data member not found"},
+        {L"Dim p As PartDoc: Set p = model: If p Is Nothing Then p.GetSheetNames", L"Method or data member not found"},
+        {L"If False Then Application.Vexdesk.QuitDoc", L"Argument not optional"},
+    };
+    for (const auto& [statement, message] : cases)
+    {
+        EXPECT_THAT(
+            moRunMacroOn(part, statement),
+            IsSupersetOf(Record{
+                {L"error", L"20"}, {L"line", L"4"}, {L"text", statement}, {L"message", L"Compile error: " + message}}))
+            << statement;
+    }
+    EXPECT_THAT(moCad.moJournal(L"macro"), SizeIs(std::size(cases)));
+}
+
 TEST_F(CadApplication, ActsOutAQuirkOnlyOnceAcrossProcesses)
 {
     constexpr std::string_view kText = "Vextor part\nquirk = once save crash";

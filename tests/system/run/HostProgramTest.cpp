@@ -70,8 +70,9 @@ TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErro
         {"If False Then vxModel.GetTitel", false,
          "\nMacro error 20 on line 9:\n  If False Then vxModel.GetTitel\n  Compile error: Method or data member not "
          "found\n\nstatus 9: Failed to run Vextor macro. Reason: Call failed.\n"},
-        {"  Application.Vexdesk.Ghost 1", true,
-         "\nMacro error 12 on line 9:\n  Application.Vexdesk.Ghost 1\n  Run-time error 438: Object doesn't support "
+        {"  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1", true,
+         "\nMacro error 12 on line 9:\n  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1\n  Run-time "
+         "error 438: Object doesn't support "
          "this property or method: Ghost\n\nstatus 9: Failed to run Vextor macro. Reason: Unhandled exception.\n"},
     };
     for (const Case& test : cases)
