@@ -307,7 +307,8 @@ private:
         const auto read = std::find_if(first, last, [](const auto& entry) {
             return entry.second.mlKind == INVOKE_FUNC || entry.second.mlKind == INVOKE_PROPERTYGET;
         });
-        if (read == last)
+        // A property is a value, which a statement of its own would only drop.
+        if (read == last || (use == Use::kStatement && read->second.mlKind == INVOKE_PROPERTYGET))
             mvFail(L"Invalid use of property");
         mvCheckArguments(read->second, member, 0);
         if (use == Use::kValue && read->second.moResult.mlKind == VT_VOID)

@@ -173,7 +173,9 @@ TEST_F(CadApplication, GivesAMacroOnlyTheMembersOfTheDocumentsKind)
     EXPECT_THAT(moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtdrw)"), statement),
                 IsSupersetOf({Pair(L"error", L"0"), Pair(L"vxEmodelSelectionList", L"Sheet3")}));
     EXPECT_THAT(moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)"), statement),
-                IsSupersetOf({Pair(L"error", L"12"), Pair(L"line", L"4")}));
+                IsSupersetOf({Pair(L"error", L"12"), Pair(L"line", L"4"),
+                              Pair(L"message", L"Run-time error 438: Object doesn't support this property or method: "
+                                               L"GetSheetNames")}));
 }
 
 TEST_F(CadApplication, ChecksTheEarlyBoundCallsOfAMacroAgainstItsLibraryBeforeItRuns)

@@ -60,6 +60,7 @@ TEST_F(Binding, AMemberThatTheTypeLacksOrAWrongCallKeepsTheModuleFromRunning)
         {L"r = m.GetTitle.Length", L"Invalid qualifier"},
         {L"r = m.PageSetup.SetHeader(\"a\", \"b\", \"c\")", L"Expected Function or variable"},
         {L"Dim a As VexdeskApplication: r = a.WorksInBackground", L"Invalid use of property"},
+        {L"m.Extension", L"Invalid use of property"},
         {L"Dim s As DocumentSpecification: s.Error = 1", L"Can't assign to read-only property"},
         {L"m.GetTitle = \"a\"", L"Function call on left-hand side of assignment must return Variant or Object"},
         {L"Dim e, w As Long|r = m.Extension.SaveAs(\"p\", 0, 0, Nothing, w, e)", L"ByRef argument type mismatch",
