@@ -155,7 +155,7 @@ private:
 
 std::wstring_view goPhysicalLine(std::wstring_view source, int number)
 {
-    for (int counted = 1; !source.empty(); ++counted)
+    for (int counted = 1; counted <= number && !source.empty(); ++counted)
     {
         const std::wstring_view line = goTakePhysicalLine(source);
         if (counted == number)
