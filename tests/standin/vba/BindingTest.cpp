@@ -79,9 +79,9 @@ TEST_F(Binding, AMemberThatTheTypeLacksOrAWrongCallKeepsTheModuleFromRunning)
 TEST_F(Binding, WhatTheLibraryAllowsCompilesAndLateBoundObjectsAreLeftToTheRun)
 {
     const Case cases[] = {
-        {L"Dim e As Long, w As Long|If False Then|m.ShowConfiguration \"a\"|r = m.Extension.SaveAs(\"p\", 0, 0, "
-         L"Nothing, "
-         L"e, w)|m.Printer = m.GetTitle()|r = Doc.ConfigurationManager.ActiveConfiguration.Name|With m.PageSetup|"
+        {L"Dim e As Long, w As Long|If False Then|m.ShowConfiguration \"a\"|"
+         L"r = m.Extension.SaveAs(\"p\", 0, 0, Nothing, e, w)|m.Printer = m.GetTitle()|"
+         L"r = Doc.ConfigurationManager.ActiveConfiguration.Name|With m.PageSetup|"
          L".Scale2 = 2: .SetHeader \"a\", \"b\", \"c\"|End With|End If|r = \"compiled\"",
          L"compiled"},
         {L"Dim a As Vexdesk.IVexdesk|If False Then a.WorksInBackground = True: a.Frame.Anything(1) = 2|r = 1", L"1"},
@@ -90,8 +90,7 @@ TEST_F(Binding, WhatTheLibraryAllowsCompilesAndLateBoundObjectsAreLeftToTheRun)
          L"3"},
         {L"Dim o As Object, v|If False Then o.NoSuchMember 1, 2: v.Either|r = 2", L"2"},
         {L"Set r = CreateObject(\"Scripting.Dictionary\"): r.NoSuchMember",
-         L"Run-time error 438: Object doesn't support "
-         L"this property or method: NoSuchMember"},
+         L"Run-time error 438: Object doesn't support this property or method: NoSuchMember"},
         {L"r = m.GetTitle", L"Run-time error 91: Object variable or With block variable not set"},
     };
     for (const Case& test : cases)

@@ -68,12 +68,15 @@ TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErro
     // The add-in puts two lines of its own before the task's macro, so that its statement is on line 9.
     const Case cases[] = {
         {"If False Then vxModel.GetTitel", false,
-         "\nMacro error 20 on line 9:\n  If False Then vxModel.GetTitel\n  Compile error: Method or data member not "
-         "found\n\nstatus 9: Failed to run Vextor macro. Reason: Call failed.\n"},
+         "\nMacro error 20 on line 9:\n"
+         "  If False Then vxModel.GetTitel\n"
+         "  Compile error: Method or data member not found\n"
+         "\nstatus 9: Failed to run Vextor macro. Reason: Call failed.\n"},
         {"  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1", true,
-         "\nMacro error 12 on line 9:\n  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1\n  Run-time "
-         "error 438: Object doesn't support "
-         "this property or method: Ghost\n\nstatus 9: Failed to run Vextor macro. Reason: Unhandled exception.\n"},
+         "\nMacro error 12 on line 9:\n"
+         "  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1\n"
+         "  Run-time error 438: Object doesn't support this property or method: Ghost\n"
+         "\nstatus 9: Failed to run Vextor macro. Reason: Unhandled exception.\n"},
     };
     for (const Case& test : cases)
     {
