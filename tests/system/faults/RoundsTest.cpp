@@ -115,12 +115,13 @@ TEST_F(Rounds, LeaveTheHostsHandlesAndWindowsLevel)
         EXPECT_TRUE(kind == kAbandonedPipe || kind == L"Event" || count <= level[kind] + 2)
             << kind << ": " << level[kind] << " after the first round, " << count << " at the end";
 
-    // Wine never closes a connection that COM opened to a server that has ended: the client's end of its pipe stays,
-    // with an event, and two events more stay for each server. A bare client of the CAD application, which makes the
-    // same calls to it and holds nothing, keeps just as many for each start.
+    // Wine never closes the connections that COM opened to a server that has ended: the client's end of each one's
+    // pipe stays, with its event, and two events more for each start of the CAD application. A bare client that makes
+    // the same calls to the application and holds nothing keeps just as many (scripts/bench compares the two).
     const int starts = static_cast<int>(cad.moJournal(L"start").size()) - startsBeforeLevel;
     const int abandoned = last[kAbandonedPipe] - level[kAbandonedPipe];
     EXPECT_LE(last[L"Event"], level[L"Event"] + abandoned + 2 * starts + 2)
         << abandoned << " pipes abandoned in " << starts << " starts";
-    EXPECT_GT(level[L"Icon"] * level[L"Drawing object"] * level[L"Key"], 0) << "the counting sees nothing";
+    EXPECT_GT(level[L"Icon"] * level[L"Drawing object"] * level[L"Key"] * level[L"Pipe"], 0)
+        << "the counting sees nothing";
 }
