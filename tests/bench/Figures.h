@@ -11,3 +11,6 @@ double gdMeasureScaling();
 
 /// The host's working set after 500 files of a run, over that after 50.
 double gdMeasureMemory();
+
+/// The host's growth in handles for each start of the CAD application, over that of a bare client of the application.
+double gdMeasureHandles();

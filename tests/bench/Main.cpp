@@ -13,13 +13,15 @@
 
 int main(int argumentCount, char** arguments)
 {
-    const std::map<std::string_view, double (*)()> figures = {
-        {"overhead", gdMeasureOverhead}, {"scaling", gdMeasureScaling}, {"memory", gdMeasureMemory}};
+    const std::map<std::string_view, double (*)()> figures = {{"overhead", gdMeasureOverhead},
+                                                              {"scaling", gdMeasureScaling},
+                                                              {"memory", gdMeasureMemory},
+                                                              {"handles", gdMeasureHandles}};
     for (FILE* stream : {stdout, stderr})
         _setmode(_fileno(stream), _O_BINARY);
     if (argumentCount != 2 || !figures.contains(arguments[1]))
     {
-        std::fputs("usage: Bench overhead|scaling|memory\n", stderr);
+        std::fputs("usage: Bench overhead|scaling|memory|handles\n", stderr);
         return 2;
     }
 

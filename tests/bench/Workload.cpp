@@ -45,16 +45,18 @@ void Workload::mvDescribeOutputs(standin::Task& task)
 void Workload::mvCheckOutputs(long count)
 {
     for (long number = 0; number < count; ++number)
-    {
-        standin::File* output = moVault.moFindFile(moOutputPath(number));
-        if (!output || output->moCheckOut || output->moVersion().moCard.empty() ||
-            output->moVersion().moReferences.empty())
-            gvThrowComError(E_FAIL, L"This output is not complete: " + moOutputPath(number));
-    }
+        mvCheckOutput(number);
 }
 
-ConvertRun::ConvertRun(Workload& workload)
-    : moSelection(workload.moVault, {workload.moVault.moRoot()}),
+void Workload::mvCheckOutput(long number)
+{
+    standin::File* output = moVault.moFindFile(moOutputPath(number));
+    if (!output || output->moCheckOut || output->moVersion().moCard.empty() || output->moVersion().moReferences.empty())
+        gvThrowComError(E_FAIL, L"This output is not complete: " + moOutputPath(number));
+}
+
+ConvertRun::ConvertRun(Workload& workload, const std::vector<std::wstring>& paths)
+    : moSelection(workload.moVault, paths.empty() ? std::vector{workload.moVault.moRoot()} : paths),
       moHost(workload.moVault, standin::goCreateRegisteredAddIn(), standin::TaskKind::Convert)
 {
     moHost.mvSetUp();

@@ -19,16 +19,17 @@ public:
 
     /// Raises unless that many outputs are checked in, each with its card values and its reference.
     void mvCheckOutputs(long count);
+    void mvCheckOutput(long number);
 
     TempFolder moFolder;
     standin::Vault moVault;
 };
 
-/// A convert task over all parts of a workload, set up and launched in the registered DLL.
+/// A convert task over the given files of a workload, or all of it, set up and launched in the registered DLL.
 class ConvertRun
 {
 public:
-    explicit ConvertRun(Workload& workload);
+    explicit ConvertRun(Workload& workload, const std::vector<std::wstring>& paths = {});
 
     /// Runs the task, and raises unless it ends as done. The listener is told the number of each part as its turn
     /// begins, and then the number of parts, once the CAD application has been stopped.

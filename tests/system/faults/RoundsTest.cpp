@@ -13,6 +13,17 @@ using namespace standin;
 
 namespace
 {
+constexpr wchar_t kAbandonedPipe[] = L"Abandoned pipe";
+
+/// The client's end of a pipe whose server has closed its own.
+bool gbIsAbandonedPipe(HANDLE pipe)
+{
+    DWORD flags = 0;
+    DWORD available = 0;
+    return GetNamedPipeInfo(pipe, &flags, nullptr, nullptr, nullptr) && (flags & PIPE_SERVER_END) == 0 &&
+           !PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && GetLastError() == ERROR_BROKEN_PIPE;
+}
+
 /// Empty for a value that is no handle.
 std::wstring goKindOfHandle(HANDLE handle)
 {
@@ -23,7 +34,9 @@ std::wstring goKindOfHandle(HANDLE handle)
     } type{};
     if (NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr) != 0)
         return {};
-    return GetFileType(handle) == FILE_TYPE_PIPE ? L"Pipe" : type.moName.Buffer;
+    if (GetFileType(handle) == FILE_TYPE_PIPE)
+        return gbIsAbandonedPipe(handle) ? kAbandonedPipe : L"Pipe";
+    return type.moName.Buffer;
 }
 
 bool gbIsOurWindow(HWND window)
@@ -50,9 +63,7 @@ std::map<std::wstring, int> goCountResources()
             ++counts[goKindOfHandle(reinterpret_cast<HANDLE>(value))];
     }
 
-    // Wine keeps the pipes to a COM server, and their events, for good when a proxy is released after the server's end.
-    for (const wchar_t* kind : {L"Pipe", L"Event", L""})
-        counts.erase(kind);
+    counts.erase(L"");
     return counts;
 }
 
@@ -87,15 +98,30 @@ TEST_F(Rounds, LeaveTheHostsHandlesAndWindowsLevel)
 
     // What is made once and then kept, by Windows or by the add-in, is there after the first round of each kind.
     std::map<std::wstring, int> level;
+    int startsBeforeLevel = 0;
     for (int round = 0; round < kRoundsOfEachKind && !HasFailure(); ++round)
     {
         for (Host& task : tasks)
             mvTakeRound(task);
         if (round == 0)
+        {
             level = goCountResources();
+            startsBeforeLevel = static_cast<int>(cad.moJournal(L"start").size());
+        }
     }
     // A cache may still gain an entry or two; a leak would grow with every round of its kind.
-    for (const auto& [kind, count] : goCountResources())
-        EXPECT_LE(count, level[kind] + 2) << kind;
-    EXPECT_GT(level[L"Icon"] * level[L"Drawing object"] * level[L"Key"], 0) << "the counting sees nothing";
+    std::map<std::wstring, int> last = goCountResources();
+    for (const auto& [kind, count] : last)
+        EXPECT_TRUE(kind == kAbandonedPipe || kind == L"Event" || count <= level[kind] + 2)
+            << kind << ": " << level[kind] << " after the first round, " << count << " at the end";
+
+    // Wine never closes the connections that COM opened to a server that has ended: the client's end of each one's
+    // pipe stays, with its event, and two events more for each start of the CAD application. A bare client that makes
+    // the same calls to the application and holds nothing keeps just as many (scripts/bench compares the two).
+    const int starts = static_cast<int>(cad.moJournal(L"start").size()) - startsBeforeLevel;
+    const int abandoned = last[kAbandonedPipe] - level[kAbandonedPipe];
+    EXPECT_LE(last[L"Event"], level[L"Event"] + abandoned + 2 * starts + 2)
+        << abandoned << " pipes abandoned in " << starts << " starts";
+    EXPECT_GT(level[L"Icon"] * level[L"Drawing object"] * level[L"Key"] * level[L"Pipe"], 0)
+        << "the counting sees nothing";
 }
