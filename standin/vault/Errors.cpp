@@ -32,6 +32,8 @@ constexpr struct
     {E_ZVR_CIRCULAR_XREF, L"E_ZVR_CIRCULAR_XREF", L"A file cannot refer to itself."},
     {E_ZVR_VARIABLE_NOT_FOUND, L"E_ZVR_VARIABLE_NOT_FOUND", L"The vault has no such card variable."},
     {E_ZVR_LOCAL_FILE_NOT_FOUND, L"E_ZVR_LOCAL_FILE_NOT_FOUND", L"The local file is missing."},
+    {E_ZVR_CONFIGURATION_NOT_FOUND, L"E_ZVR_CONFIGURATION_NOT_FOUND", L"The file has no such configuration."},
+    {E_ZVR_STATE_REFUSED, L"E_ZVR_STATE_REFUSED", L"The vault's state file cannot be taken."},
 };
 } // namespace
 

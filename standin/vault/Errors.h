@@ -19,6 +19,8 @@ inline constexpr HRESULT E_ZVR_VERSION_MISMATCH = static_cast<HRESULT>(0x8004022
 inline constexpr HRESULT E_ZVR_CIRCULAR_XREF = static_cast<HRESULT>(0x8004022F);
 inline constexpr HRESULT E_ZVR_VARIABLE_NOT_FOUND = static_cast<HRESULT>(0x80040252);
 inline constexpr HRESULT E_ZVR_LOCAL_FILE_NOT_FOUND = static_cast<HRESULT>(0x80040285);
+inline constexpr HRESULT E_ZVR_CONFIGURATION_NOT_FOUND = static_cast<HRESULT>(0x80040286);
+inline constexpr HRESULT E_ZVR_STATE_REFUSED = static_cast<HRESULT>(0x80040287);
 
 struct ErrorDescription
 {

@@ -21,6 +21,7 @@ public:
 
 private:
     std::wstring moShowPath(const std::wstring& path) const;
+    void mvDescribeVersion(const Version& version, std::vector<std::wstring>& lines) const;
 
     Vault& moVault;
     std::map<long, long> moVersionsBefore; ///< by file id
