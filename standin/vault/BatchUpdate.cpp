@@ -30,13 +30,13 @@ public:
     {
         return mlServe({"IZvrBatchUpdate::mlSetValue", moPathOf(fileId), goDescribeOptions(configuration, flags)}, [&] {
             gvRequire(value != nullptr, E_POINTER);
-            gvRequire(std::ranges::count(kCardTypes, value->vt) > 0, DISP_E_TYPEMISMATCH);
+            gvRequire(std::ranges::count(kCardTypes, value->vt) > 0, E_ZVR_INVALID_TYPE);
             gvRequire(flags == 0 || (flags == kAllConfigurations && SysStringLen(configuration) == 0), E_INVALIDARG);
             const Version& draft = moVault.moGetDraft(moVault.moGetFile(fileId));
             const std::wstring& variable = moVault.moGetVariableName(variableId);
             const std::vector named{goText(configuration)};
             gvRequire(flags == kAllConfigurations || std::ranges::count(draft.moConfigurations, named.front()) > 0,
-                      E_ZVR_CONFIGURATION_NOT_FOUND);
+                      E_ZVR_INVALID_NAME);
             for (const std::wstring& name : flags == kAllConfigurations ? draft.moConfigurations : named)
                 moChanges.push_back({fileId, name, variable, *value});
         });

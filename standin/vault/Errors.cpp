@@ -26,14 +26,15 @@ constexpr struct
     {E_ZVR_FILE_NOT_FOUND, L"E_ZVR_FILE_NOT_FOUND", L"The vault does not hold the file."},
     {E_ZVR_FOLDER_NOT_FOUND, L"E_ZVR_FOLDER_NOT_FOUND", L"The vault does not hold the folder."},
     {E_ZVR_LOCKED_ON_OTHER_COMPUTER, L"E_ZVR_LOCKED_ON_OTHER_COMPUTER", L"The file is checked out elsewhere."},
+    {E_ZVR_INVALID_NAME, L"E_ZVR_INVALID_NAME", L"The name is not valid."},
     {E_ZVR_COULD_NOT_CREATE_LOCAL_FOLDER, L"E_ZVR_COULD_NOT_CREATE_LOCAL_FOLDER", L"The folder cannot be created."},
+    {E_ZVR_INVALID_TYPE, L"E_ZVR_INVALID_TYPE", L"The value is of the wrong type."},
     {E_ZVR_IO_ERROR, L"E_ZVR_IO_ERROR", L"The local file cannot be written."},
+    {E_ZVR_INVALID_FILE, L"E_ZVR_INVALID_FILE", L"The file is damaged or of an unknown format."},
     {E_ZVR_VERSION_MISMATCH, L"E_ZVR_VERSION_MISMATCH", L"The file has no such version."},
     {E_ZVR_CIRCULAR_XREF, L"E_ZVR_CIRCULAR_XREF", L"A file cannot refer to itself."},
     {E_ZVR_VARIABLE_NOT_FOUND, L"E_ZVR_VARIABLE_NOT_FOUND", L"The vault has no such card variable."},
     {E_ZVR_LOCAL_FILE_NOT_FOUND, L"E_ZVR_LOCAL_FILE_NOT_FOUND", L"The local file is missing."},
-    {E_ZVR_CONFIGURATION_NOT_FOUND, L"E_ZVR_CONFIGURATION_NOT_FOUND", L"The file has no such configuration."},
-    {E_ZVR_STATE_REFUSED, L"E_ZVR_STATE_REFUSED", L"The vault's state file cannot be taken."},
 };
 } // namespace
 

@@ -75,8 +75,8 @@ private:
 
 void gvRefuseState(const std::wstring& path, const std::wstring& reason)
 {
-    gvThrowComError(E_ZVR_STATE_REFUSED, L"The vault's state file " + path + L" " + reason +
-                                             L" The vault and its folder are left as they are.");
+    gvThrowComError(E_ZVR_INVALID_FILE, L"The vault's state file " + path + L" " + reason +
+                                            L" The vault and its folder are left as they are.");
 }
 
 using VersionField = void (*)(const StateFields&, Version&);

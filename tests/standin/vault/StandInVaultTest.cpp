@@ -315,9 +315,9 @@ TEST_F(StandInVault, TakesACardValueForAConfigurationThatTheFileHasOrForAllOfThe
         {L"", 1, _variant_t(5L), S_OK},
         {L"Blue", 0, goTextVariant(L"blue"), S_OK},
         {L"Blue", 1, goTextVariant(L"blue"), E_INVALIDARG},
-        {L"Red", 0, goTextVariant(L"red"), E_ZVR_CONFIGURATION_NOT_FOUND},
+        {L"Red", 0, goTextVariant(L"red"), E_ZVR_INVALID_NAME},
         {nullptr, 2, goTextVariant(L"two"), E_INVALIDARG},
-        {nullptr, 1, object, DISP_E_TYPEMISMATCH},
+        {nullptr, 1, object, E_ZVR_INVALID_TYPE},
     };
     const auto batch = moUtility<IZvrBatchUpdate>(ZvrUtil_BatchUpdate);
     for (const auto& row : cases)

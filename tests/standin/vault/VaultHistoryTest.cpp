@@ -158,7 +158,7 @@ TEST_F(VaultHistory, RefusesAStateFileThatItCannotTrustAndLeavesTheFolderAsItWas
         const auto before = goSnapshot(moRoot);
 
         const auto [result, message] = moStartRefused();
-        EXPECT_EQ(result, E_ZVR_STATE_REFUSED);
+        EXPECT_EQ(result, E_ZVR_INVALID_FILE);
         EXPECT_THAT(message, HasSubstr(moStatePath() + L" " + row.moReason));
         EXPECT_EQ(goSnapshot(moRoot), before);
     }
