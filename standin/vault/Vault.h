@@ -132,7 +132,7 @@ private:
     void mvCheckStateFrame(std::string_view text, const std::vector<std::string_view>& lines) const;
     void mvTakeStateLine(const StateFields& fields, StateCursor& cursor);
     void mvTakeFolder(long id, const std::wstring& relativePath, Access access);
-    File& mvTakeFile(long id, long folderId, const std::wstring& name);
+    File& moTakeFile(long id, long folderId, const std::wstring& name);
     std::string moDescribeState() const;
 
     Folder& moEnterFolder(const std::wstring& fullPath);

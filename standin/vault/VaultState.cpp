@@ -234,7 +234,7 @@ void Vault::mvTakeStateLine(const StateFields& fields, StateCursor& cursor)
     else if (keyword == "file")
     {
         fields.mvRequireCount(5);
-        cursor.moFile = &mvTakeFile(fields.mlNumber(1), fields.mlNumber(2), fields.moText(3));
+        cursor.moFile = &moTakeFile(fields.mlNumber(1), fields.mlNumber(2), fields.moText(3));
         cursor.moFile->mlAccess = glAccess(fields.moBytes(4));
         cursor.moFile->mlFetchedVersion = fields.mlNumber(5);
         cursor.moVersion = nullptr;
@@ -274,7 +274,7 @@ void Vault::mvTakeFolder(long id, const std::wstring& relativePath, Access acces
     moFolderIds[fullPath] = id;
 }
 
-File& Vault::mvTakeFile(long id, long folderId, const std::wstring& name)
+File& Vault::moTakeFile(long id, long folderId, const std::wstring& name)
 {
     Folder* folder = goFind(moFoldersById, folderId);
     if (!folder || id <= 0 || id > mlLastId || moFilesById.contains(id) || moFoldersById.contains(id) || name.empty() ||
