@@ -82,6 +82,8 @@ HRESULT ZvrManager::mlAddFileAndCheckIn(const std::wstring& path)
     if (!gbFileExists(path))
         return S_FALSE;
     return glGuard([&] {
+        // The log's folder may have been made on the disk alone, and the vault adds only into a folder that it has.
+        mvEnsureVaultFolder(path);
         const ZvrIdPair ids = goAddUnlessInVault(moVault, path);
         File& file = moFiles.emplace_back();
         file.moPath = path;

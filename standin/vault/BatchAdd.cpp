@@ -8,19 +8,28 @@ namespace standin
 {
 namespace
 {
+/// A name that the folder holds already is not refused when it is added, but reported in its result at the commit.
+constexpr long kReportNamesHeld = 0x1;
+constexpr long kKnownAddFlags = kReportNamesHeld;
+
 class BatchAdd final : public ServedObject<IZvrBatchAdd>
 {
 public:
     using ServedObject::ServedObject;
 
-    // Files are added where they lie, under their own name.
-    STDMETHODIMP mlAddFromPath(BSTR path, BSTR folderPath, long, BSTR newName, long) override
+    // Files are added where they lie, under their own name, into a folder that the vault has already.
+    STDMETHODIMP mlAddFromPath(BSTR path, BSTR folderPath, long parameter, BSTR newName, long flags) override
     {
-        return mlServe({"IZvrBatchAdd::mlAddFromPath", goText(path)}, [&] {
-            const std::wstring file = moVault.moFullPath(goText(path));
-            const std::wstring folder = moVault.moFullPath(goText(folderPath));
-            gvRequire(gbEqualNoCase(goParentFolder(file), folder) && SysStringLen(newName) == 0, E_INVALIDARG);
-            gvRequire(moVault.mbContains(file), E_ZVR_FOLDER_NOT_FOUND);
+        const std::wstring file = goText(path);
+        const std::wstring arguments = goFormat(L"parameter %ld, flags %ld", parameter, flags);
+        return mlServe({"IZvrBatchAdd::mlAddFromPath", file, arguments}, [&] {
+            gvRequire(parameter == 0 && (flags & ~kKnownAddFlags) == 0 && SysStringLen(newName) == 0, E_INVALIDARG);
+            const std::wstring folder = goText(folderPath);
+            gvRequire(gbEqualNoCase(file, folder + L'\\' + goFileName(file)) && !goFileName(file).empty(),
+                      E_INVALIDARG);
+            gvRequire(moVault.moFindFolderAsGiven(folder) != nullptr, E_ZVR_FOLDER_NOT_FOUND);
+            gvRequire(!Vault::mzbIsStateFile(file), E_ZVR_PERMISSION_DENIED);
+            gvRequire((flags & kReportNamesHeld) != 0 || !moVault.moFindFileAsGiven(file), E_ZVR_NAME_ALREADY_EXISTS);
             gvRequire(gbFileExists(file), E_ZVR_LOCAL_FILE_NOT_FOUND);
             moPaths.push_back(file);
         });

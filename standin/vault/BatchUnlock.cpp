@@ -1,13 +1,20 @@
+#include "platform/win/Text.h"
 #include "standin/vault/Arrays.h"
 #include "standin/vault/ServedObject.h"
 #include "standin/vault/Utilities.h"
+
+#include <algorithm>
 
 namespace standin
 {
 namespace
 {
-/// The question after a file was refused: go on with the others?
-constexpr long kAskToGoOn = 1;
+// The questions to the callback, which answers 0 for no.
+constexpr long kAskToGoOn = 1;              ///< after a file was refused: go on with the others?
+constexpr long kAskToCheckInReferences = 3; ///< check in also the files that it refers to and that you hold?
+constexpr long kAskToTakeOverCheckOut = 5;  ///< another user holds the file: take it from them and check it in?
+
+constexpr long kKnownOptions = ZvrUnlock_CheckIn | ZvrUnlock_KeepReferences;
 
 class BatchUnlock final : public ServedObject<IZvrBatchUnlock>
 {
@@ -31,8 +38,8 @@ public:
 
     STDMETHODIMP mlPrepare(long, long options, IUnknown*, long* hasWork) override
     {
-        return mlAnswer({"IZvrBatchUnlock::mlPrepare"}, hasWork, [&] {
-            gvRequire((options & ZvrUnlock_CheckIn) != 0, E_INVALIDARG);
+        return mlAnswer({"IZvrBatchUnlock::mlPrepare", {}, goFormat(L"options %ld", options)}, hasWork, [&] {
+            gvRequire((options & ZvrUnlock_CheckIn) != 0 && (options & ~kKnownOptions) == 0, E_INVALIDARG);
             mlOptions = options;
             return !moFileIds.empty();
         });
@@ -61,13 +68,17 @@ private:
     HRESULT mlTakeStep(long step, IZvrUnlockOpCallback* callback)
     {
         File& file = moVault.moGetFile(moFileIds[step]);
-        const HRESULT result =
-            glGuard([&] { moVault.mvCheckIn(file, moComment, (mlOptions & ZvrUnlock_KeepReferences) != 0); });
         if (!callback)
-            return result;
+            return glGuard([&] { mvCheckIn(file); });
 
         const Bstr path(file.moPath);
         glCheck(callback->mlOnFile(path));
+        HRESULT result = S_OK;
+        if (mbMayTake(file, path, *callback))
+        {
+            mvOfferHeldReferences(file, path, *callback);
+            result = glGuard([&] { mvCheckIn(file); });
+        }
         if (FAILED(result))
         {
             long goOn = 0;
@@ -76,6 +87,49 @@ private:
         }
         glCheck(callback->mlOnStep(step));
         return result;
+    }
+
+    void mvCheckIn(File& file) { moVault.mvCheckIn(file, moComment, (mlOptions & ZvrUnlock_KeepReferences) != 0); }
+
+    // A file that another user holds is passed over unless the callback has it taken from them.
+    bool mbMayTake(File& file, const Bstr& path, IZvrUnlockOpCallback& callback)
+    {
+        if (!file.moCheckOut || file.moCheckOut->moUser == moVault.moUser)
+            return true;
+        long takeOver = 0;
+        const Bstr holder(file.moCheckOut->moUser);
+        glCheck(callback.mlAsk(kAskToTakeOverCheckOut, file.mlId, file.mlFolderId, path, holder, &takeOver));
+        if (takeOver == 0)
+            return false;
+        file.moCheckOut->moUser = moVault.moUser;
+        file.moCheckOut->moComputer = moVault.moComputer;
+        return true;
+    }
+
+    // Files that the new version refers to and that this user holds checked out go with it when the callback agrees.
+    void mvOfferHeldReferences(const File& file, const Bstr& path, IZvrUnlockOpCallback& callback)
+    {
+        if (!moVault.mbIsCheckedOutHere(file))
+            return;
+        std::vector<long> held;
+        std::vector<std::wstring> heldPaths;
+        for (const Reference& reference : file.moCheckOut->moDraft.moReferences)
+        {
+            const File* target = moVault.moFindFile(reference.mlFileId);
+            if (target && moVault.mbIsCheckedOutHere(*target) && std::ranges::count(moFileIds, target->mlId) == 0 &&
+                std::ranges::count(held, target->mlId) == 0)
+            {
+                held.push_back(target->mlId);
+                heldPaths.push_back(target->moPath);
+            }
+        }
+        if (held.empty())
+            return;
+        long checkInToo = 0;
+        const Bstr details(goJoin(heldPaths, L"\n"));
+        glCheck(callback.mlAsk(kAskToCheckInReferences, file.mlId, file.mlFolderId, path, details, &checkInToo));
+        if (checkInToo != 0)
+            std::ranges::copy(held, std::back_inserter(moFileIds));
     }
 
     std::wstring moComment;

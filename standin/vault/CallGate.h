@@ -16,8 +16,9 @@ namespace standin
 /// A call into one of the vault's COM objects.
 struct Call
 {
-    std::string_view moName;  ///< interface and method, as in "IZvrFile::mlCheckOut"
-    std::wstring moSubject{}; ///< the path or the variable's name that the call is about, if there is one
+    std::string_view moName;    ///< interface and method, as in "IZvrFile::mlCheckOut"
+    std::wstring moSubject{};   ///< the path or the variable's name that the call is about, if there is one
+    std::wstring moArguments{}; ///< the options that it was given, as in "flags 1", for the calls that take any
 };
 
 /// In place of a name: every call.

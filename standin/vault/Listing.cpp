@@ -13,7 +13,7 @@ public:
 
     void mvAddRequested(const ListingRequest& request)
     {
-        File* file = moVault.moFindFile(request.moPath);
+        File* file = moVault.moFindFileAsGiven(request.moPath);
         if (file)
             mvAdd(moMakeRow(*file, request.moConfiguration, file->mlFetchedVersion));
         else

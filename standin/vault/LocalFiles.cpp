@@ -1,6 +1,7 @@
 #include "standin/vault/LocalFiles.h"
 
 #include "platform/win/Files.h"
+#include "platform/win/Handles.h"
 #include "standin/vault/Errors.h"
 
 #include <shlwapi.h>
@@ -43,6 +44,17 @@ void gvWriteLocalFile(const std::wstring& path, std::string_view content)
     std::ofstream file(fs::path(path), std::ios::binary);
     file << content << std::flush;
     gvRequire(file.good(), E_ZVR_IO_ERROR);
+}
+
+void gvWriteLocalFileThrough(const std::wstring& path, std::string_view content)
+{
+    const UniqueHandle file =
+        goOwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    gvRequire(file != nullptr, E_ZVR_IO_ERROR);
+    DWORD written = 0;
+    gvRequire(WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr) != FALSE &&
+                  written == content.size() && FlushFileBuffers(file.get()) != FALSE,
+              E_ZVR_IO_ERROR);
 }
 
 void gvSetReadOnly(const std::wstring& path, bool readOnly)

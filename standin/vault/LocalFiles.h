@@ -18,5 +18,8 @@ void gvCreateLocalFolder(const std::wstring& path);
 /// Also over a read-only file.
 void gvWriteLocalFile(const std::wstring& path, std::string_view content);
 
+/// Returns only when the content is on the disk, not merely handed to the system.
+void gvWriteLocalFileThrough(const std::wstring& path, std::string_view content);
+
 void gvSetReadOnly(const std::wstring& path, bool readOnly);
 } // namespace standin

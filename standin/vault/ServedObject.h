@@ -23,7 +23,11 @@ protected:
     {
         const auto timed = moVault.moCalls.moTimeCall();
         const HRESULT verdict = glGuard([&] { return moVault.moCalls.mlPass(call); });
-        return verdict == S_OK ? glGuard(body) : verdict;
+        if (verdict != S_OK)
+            return verdict;
+        const HRESULT result = glGuard(body);
+        const HRESULT kept = glGuard([&] { moVault.mvKeepState(); });
+        return FAILED(kept) && SUCCEEDED(result) ? kept : result;
     }
 
     /// Serves a call with one out argument, which is empty after a failure.

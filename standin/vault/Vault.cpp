@@ -36,10 +36,15 @@ std::vector<long> goIdsWhere(const NameMap<long>& all, Condition&& holds)
 }
 } // namespace
 
-Vault::Vault(const std::wstring& root) : moComputer(goGetComputerName()), moRootPath(goPlainPath(root))
+Vault::Vault(const std::wstring& root, History history)
+    : moComputer(goGetComputerName()), moRootPath(goPlainPath(root)),
+      moStatePath(history == History::KeptInFolder ? goJoinPath(moRootPath, kStateFileName) : L"")
 {
     moEnterFolder(moRootPath);
+    if (!moStatePath.empty())
+        mvLoadState();
     mvCheckInLocalFiles();
+    mvKeepState();
 }
 
 void Vault::mvCheckInLocalFiles()
@@ -54,6 +59,8 @@ std::vector<File*> Vault::moAddLocalContents(const Folder& folder)
     std::vector<File*> files;
     for (const std::wstring& path : goListFolder(folder.moPath))
     {
+        if (mzbIsStateFile(path))
+            continue;
         if (!gbFileExists(path))
             std::ranges::copy(moAddLocalContents(moAddFolder(path)), std::back_inserter(files));
         else if (!moFindFile(path))
@@ -81,6 +88,18 @@ File* Vault::moFindFile(const std::wstring& path)
 {
     const long* id = goFind(moFileIds, moFullPath(path));
     return id ? moFindFile(*id) : nullptr;
+}
+
+File* Vault::moFindFileAsGiven(const std::wstring& path)
+{
+    const long* id = gbIsRelativePath(path) ? nullptr : goFind(moFileIds, path);
+    return id ? moFindFile(*id) : nullptr;
+}
+
+Folder* Vault::moFindFolderAsGiven(const std::wstring& path)
+{
+    const long* id = gbIsRelativePath(path) ? nullptr : goFind(moFolderIds, path);
+    return id ? &moGetFolder(*id) : nullptr;
 }
 
 File* Vault::moFindFile(long id)

@@ -6,6 +6,8 @@
 
 namespace standin
 {
+class StateFields;
+
 struct FileBrowserRequest
 {
     HWND mhOwner;
@@ -14,14 +16,26 @@ struct FileBrowserRequest
     std::wstring moTitle;
 };
 
-/// The state of a vault over a real folder, which holds the local copies; all else is in memory. It knows nothing of
-/// COM (see Objects.h), and must outlive the objects made over it. Paths may be relative to the root. What a vault
-/// would refuse is raised as a COM error.
+/// Whether a vault's history outlives it.
+enum class History
+{
+    ForThisRun,
+    KeptInFolder ///< in the state file, rewritten after every change
+};
+
+/// The state file's name, in the vault's root.
+inline constexpr wchar_t kStateFileName[] = L".vault-state";
+
+/// The state of a vault over a real folder, which holds the local copies; all else is in memory, and in its state file
+/// when the history is kept. It knows nothing of COM (see Objects.h), and must outlive the objects made over it. Paths
+/// may be relative to the root. What a vault would refuse is raised as a COM error.
 class Vault
 {
 public:
-    /// Checks in what the folder holds, as version 1.
-    explicit Vault(const std::wstring& root);
+    /// Takes the history from the state file, when there is one and it is kept, and checks in, as version 1, what the
+    /// folder holds besides. A state file that is damaged, of another format's version or of another folder is
+    /// refused with a description, before anything is changed.
+    explicit Vault(const std::wstring& root, History history = History::ForThisRun);
     Vault(const Vault&) = delete;
     Vault& operator=(const Vault&) = delete;
 
@@ -42,10 +56,15 @@ public:
     /// The full path, without "." and ".." or a trailing backslash.
     std::wstring moFullPath(const std::wstring& path) const;
     bool mbContains(const std::wstring& fullPath) const;
+    /// True for the state file, and for one on its way to becoming it.
+    static bool mzbIsStateFile(const std::wstring& path);
     /// The path below the root; one outside the vault stays as it is.
     std::wstring moRelativePath(const std::wstring& fullPath) const;
 
     File* moFindFile(const std::wstring& path);
+    /// As a host takes a path from an add-in: whole, and with nothing tidied but case ignored.
+    File* moFindFileAsGiven(const std::wstring& path);
+    Folder* moFindFolderAsGiven(const std::wstring& path);
     File* moFindFile(long id);
     File& moGetFile(const std::wstring& path);
     File& moGetFile(long id);
@@ -97,13 +116,33 @@ public:
     /// Always makes a new version, changed or not.
     void mvCheckIn(File& file, const std::wstring& comment = {}, bool keepNewReferences = true);
 
+    /// Writes the state file when the history is kept and has changed since it was last written.
+    void mvKeepState();
+
 private:
+    /// Where the lines of the state file are read into.
+    struct StateCursor
+    {
+        File* moFile = nullptr;
+        Version* moVersion = nullptr;
+    };
+
+    void mvLoadState();
+    void mvTakeState(const std::string& text);
+    void mvCheckStateFrame(std::string_view text, const std::vector<std::string_view>& lines) const;
+    void mvTakeStateLine(const StateFields& fields, StateCursor& cursor);
+    void mvTakeFolder(long id, const std::wstring& relativePath, Access access);
+    File& moTakeFile(long id, long folderId, const std::wstring& name);
+    std::string moDescribeState() const;
+
     Folder& moEnterFolder(const std::wstring& fullPath);
     std::vector<File*> moAddLocalContents(const Folder& folder);
     void mvRefuseOthersCheckOut(const File& file) const;
     void mvReadDocument(const File& file, Version& version);
 
     std::wstring moRootPath;
+    std::wstring moStatePath;   ///< empty when the history is not kept
+    std::string moStateWritten; ///< what the state file holds
     long mlLastId = 0; // one series for files, folders and variables, so that an id of the wrong kind finds nothing
     std::map<long, File> moFilesById;
     std::map<long, Folder> moFoldersById;

@@ -64,7 +64,7 @@ File& Vault::moAddFile(const std::wstring& path)
     const std::wstring fullPath = moFullPath(path);
     gvRequire(!moFindFile(fullPath), E_ZVR_NAME_ALREADY_EXISTS);
     gvRequire(gbFileExists(fullPath), E_ZVR_LOCAL_FILE_NOT_FOUND);
-    Folder& folder = moAddFolder(goParentFolder(fullPath));
+    Folder& folder = moGetFolder(goParentFolder(fullPath));
     gvRequire(folder.mlAccess == Access::Write, E_ZVR_PERMISSION_DENIED);
 
     File& file = moFilesById[++mlLastId];

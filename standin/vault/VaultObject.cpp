@@ -70,7 +70,7 @@ public:
             return E_POINTER;
         const std::wstring wanted = goText(path);
         return mlServe({"IZvrVault5::mlGetFileFromPath", wanted}, [&] {
-            const File* found = gbIsRelativePath(wanted) ? nullptr : moVault.moFindFile(wanted);
+            const File* found = moVault.moFindFileAsGiven(wanted);
             if (!found)
                 return S_FALSE;
             gvRequire(moVault.mbMay(Access::Listed, *found), E_ZVR_PERMISSION_DENIED);
@@ -87,7 +87,7 @@ public:
             return E_POINTER;
         const std::wstring wanted = goText(path);
         return mlServe({"IZvrVault5::mlGetFolderFromPath", wanted},
-                       [&] { return gbIsRelativePath(wanted) ? S_FALSE : mlHandOutFolder(wanted, folder); });
+                       [&] { return mlHandOutFolder(moVault.moFindFolderAsGiven(wanted), folder); });
     }
 
     STDMETHODIMP mlBrowseForFiles(long window, long options, BSTR filter, BSTR, BSTR, BSTR, BSTR title,
@@ -115,7 +115,8 @@ public:
         return mlServe({"IZvrVault5::mlBrowseForFolder"}, [&] {
             const std::wstring chosen =
                 moVault.moBrowseForFolder ? moVault.moBrowseForFolder(ghFromHostWindow(window), goText(title)) : L"";
-            return chosen.empty() ? S_FALSE : mlHandOutFolder(chosen, folder);
+            // The host's own browser, whose answer need not be spelt as an add-in has to spell a path.
+            return chosen.empty() ? S_FALSE : mlHandOutFolder(moVault.moFindFolder(chosen), folder);
         });
     }
 
@@ -156,9 +157,8 @@ public:
     }
 
 private:
-    HRESULT mlHandOutFolder(const std::wstring& path, IZvrFolder** folder)
+    HRESULT mlHandOutFolder(const Folder* found, IZvrFolder** folder)
     {
-        const Folder* found = moVault.moFindFolder(path);
         if (!found)
             return S_FALSE;
         gvRequire(found->mlAccess != Access::Hidden, E_ZVR_PERMISSION_DENIED);

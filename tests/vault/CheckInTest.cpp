@@ -1,5 +1,7 @@
 #include "tests/vault/ManagerFixture.h"
 
+#include "platform/win/Text.h"
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -175,4 +177,67 @@ TEST_F(CheckInTest, TheLogIsAddedOnItsOwnAndContinuedByALaterRun)
     EXPECT_THAT(moResults(true), ElementsAre(moResult(log, 2)));
     EXPECT_THAT(moResults(false), testing::IsEmpty());
     EXPECT_EQ(moManager.mlCountExistingFiles(false, true), 0u);
+}
+
+TEST_F(CheckInTest, TheLogGoesIntoAVaultFolderThatOnlyTheDiskHadBefore)
+{
+    moTask.mvSet(L"ErrorLogPath", LR"(\Logs\Convert)");
+    mvBegin(kScriptTask);
+    moBuilder.mvAppendToErrorLog(L"Entry.");
+    const std::wstring log = moBuilder.moGetErrorLogPath();
+    ASSERT_EQ(moVault.moFindFolder(LR"(Logs\Convert)"), nullptr);
+
+    EXPECT_EQ(moManager.mlAddFileAndCheckIn(log), S_OK);
+
+    standin::File* added = moVault.moFindFile(log);
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(added->moCheckOut);
+    EXPECT_EQ(added->moVersion().moContent, "Entry.");
+}
+
+// The host asks before it takes a file from another user, and before it checks in a source that the user holds.
+TEST_F(CheckInTest, TheCheckInLeavesAnotherUsersOutputAndTheUsersOwnSourceAsTheyWere)
+{
+    standin::File& theirs = moStore(L"theirs.pdf");
+    moVault.mvCheckOut(theirs);
+    theirs.moCheckOut->moUser = L"Someone Else";
+    mvBegin();
+    mvSave(L"theirs.pdf");
+    mvSave(L"mine.pdf");
+
+    EXPECT_EQ(mlCheckIn(), E_ZVR_FILE_IS_LOCKED);
+    EXPECT_TRUE(mbIsDelivered(L"mine.pdf"));
+    EXPECT_EQ(theirs.moCheckOut->moUser, L"Someone Else");
+    EXPECT_EQ(theirs.mlCurrentVersion(), 1);
+    EXPECT_THAT(moLog(), HasSubstr("Checking in file '" + goToBytes(theirs.moPath, CP_ACP) + "'."));
+
+    moTask.mvSet(L"RefToSource", true);
+    moVault.mvCheckOut(moPart);
+    mvBegin();
+    mvSave(L"referring.pdf");
+
+    EXPECT_EQ(mlCheckIn(), S_OK) << moLog();
+    EXPECT_TRUE(mbIsDelivered(L"referring.pdf"));
+    EXPECT_TRUE(moVault.mbIsCheckedOutHere(moPart));
+    EXPECT_EQ(moPart.mlCurrentVersion(), 1);
+}
+
+TEST_F(CheckInTest, TheHostIsGivenTheOptionsThatItTakes)
+{
+    moVault.mvSetCardValue(moPart, L"Number", L"@", goTextVariant(L"N-1"));
+    moTask.mvSet(L"FileCardData", L"Number;100;Number\n");
+    moTask.mvSet(L"RefToSource", true);
+    std::vector<std::wstring> passed;
+    for (const char* call :
+         {"IZvrBatchAdd::mlAddFromPath", "IZvrBatchUpdate::mlSetValue", "IZvrBatchUnlock::mlPrepare"})
+        moVault.moCalls.mvBefore(call, [&](const standin::Call& each) { passed.push_back(each.moArguments); });
+    mvBegin();
+    mvSave(L"out.pdf");
+
+    ASSERT_EQ(mlCheckIn(), S_OK) << moLog();
+    moBuilder.mvAppendToErrorLog(L"Entry.");
+    ASSERT_EQ(moManager.mlAddFileAndCheckIn(moBuilder.moGetErrorLogPath()), S_OK);
+
+    EXPECT_THAT(passed, ElementsAre(L"parameter 0, flags 1", L"configuration (null), flags 1", L"options 65537",
+                                    L"parameter 0, flags 0", L"options 1"));
 }

@@ -104,7 +104,7 @@ StatusReport goCarryOut(const Request& request)
     gvKeepMacros(request.moMacroCopyPath);
     const ScopeGuard stopKeeping([] { gvKeepMacros({}); });
 
-    Vault vault(request.moVaultFolder);
+    Vault vault(request.moVaultFolder, History::KeptInFolder);
     Selection selection(vault, request.moPaths);
     Host host(vault, goCreateRegisteredAddIn(), request.mlKind);
     return request.mbAttended ? goCarryOutAttended(request, host, vault, selection)

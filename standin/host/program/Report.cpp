@@ -69,9 +69,30 @@ void Report::mvShowResults(const Task& instance) const
         const std::wstring state =
             goFormat(L" (version %ld, checked %s)", result.mlVersion, file->moCheckOut ? L"out" : L"in");
         (isOutput ? outputs : sources).push_back(moShowPath(file->moPath) + state);
+        if (isOutput)
+            mvDescribeVersion(file->moCheckOut ? file->moCheckOut->moDraft : file->moVersions.back(), outputs);
     }
     gvPrintSection(L"Source files", sources);
     gvPrintSection(L"Outputs", outputs);
+}
+
+// What an output carries besides its content, which a later run must keep or replace as a vault would.
+void Report::mvDescribeVersion(const Version& version, std::vector<std::wstring>& lines) const
+{
+    std::vector<std::wstring> values;
+    for (const auto& [configuration, card] : version.moCard)
+        for (const auto& [variable, value] : card)
+            values.push_back(variable + (configuration.empty() ? L"" : L" (" + configuration + L")") + L" = " +
+                             goToText(value));
+    if (!values.empty())
+        lines.push_back(L"  card: " + goJoin(values, L", "));
+
+    std::vector<std::wstring> targets;
+    for (const Reference& reference : version.moReferences)
+        if (const File* target = moVault.moFindFile(reference.mlFileId))
+            targets.push_back(moShowPath(target->moPath) + goFormat(L" (version %ld)", reference.mlVersion));
+    if (!targets.empty())
+        lines.push_back(L"  refers to: " + goJoin(targets, L", "));
 }
 
 void Report::mvShowPrintJobs(const std::wstring& journalPath) const

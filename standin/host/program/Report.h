@@ -25,6 +25,7 @@ private:
     std::wstring moShowPath(const std::wstring& path) const;
     /// Paths inside the vault, which the add-in writes into macros and logs, are shown relative to its root.
     std::wstring moShowText(std::wstring text) const;
+    void mvDescribeVersion(const Version& version, std::vector<std::wstring>& lines) const;
 
     Vault& moVault;
     std::map<long, long> moVersionsBefore; ///< by file id

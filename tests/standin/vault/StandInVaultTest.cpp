@@ -1,3 +1,4 @@
+#include "platform/com/ComObject.h"
 #include "platform/win/Files.h"
 #include "standin/vault/LanguageComponent.h"
 #include "standin/vault/Listing.h"
@@ -22,6 +23,30 @@ SAFEARRAY* goIdPairs(const std::vector<const File*>& files)
     return goMakeRecords<ZvrIdPair>(files, fill).release();
 }
 
+/// Gives one answer to every question of a check-in, and keeps the questions as "code file: details".
+class Questions final : public ComObject<IZvrUnlockOpCallback>
+{
+public:
+    explicit Questions(long answer) : mlAnswer(answer) {}
+
+    STDMETHODIMP mlOnBegin(long) override { return S_OK; }
+    STDMETHODIMP mlOnStep(long) override { return S_OK; }
+    STDMETHODIMP mlOnFile(BSTR) override { return S_OK; }
+    STDMETHODIMP mlOnEnd() override { return S_OK; }
+
+    STDMETHODIMP mlAsk(long message, long, long, BSTR path, BSTR details, long* answer) override
+    {
+        moAsked.push_back(std::to_wstring(message) + L" " + goFileName(goText(path)) + L": " + goText(details));
+        *answer = mlAnswer;
+        return S_OK;
+    }
+
+    std::vector<std::wstring> moAsked;
+
+private:
+    long mlAnswer;
+};
+
 class StandInVault : public VaultFixture
 {
 protected:
@@ -33,13 +58,14 @@ protected:
         return goQuery<Interface>(utility);
     }
 
-    HRESULT mlCheckIn(const std::vector<const File*>& files, long options = ZvrUnlock_CheckIn)
+    HRESULT mlCheckIn(const std::vector<const File*>& files, long options = ZvrUnlock_CheckIn,
+                      IZvrUnlockOpCallback* callback = nullptr)
     {
         const auto batch = moUtility<IZvrBatchUnlock>(ZvrUtil_BatchUnlock);
         long hasWork = 0;
         glCheck(batch->mlAddFiles(moVaultObject, goIdPairs(files)));
         glCheck(batch->mlPrepare(0, options, nullptr, &hasWork));
-        return batch->mlRun(0, nullptr);
+        return batch->mlRun(0, callback);
     }
 
     HRESULT mlLookUp(const std::wstring& path)
@@ -52,7 +78,7 @@ protected:
     std::vector<std::wstring> moList(const std::wstring& path, long options)
     {
         std::vector<std::wstring> rows;
-        for (const ListingRow& row : goListFiles(moVault, {{path}}, options))
+        for (const ListingRow& row : goListFiles(moVault, {{moPath(path)}}, options))
             rows.push_back(goFileName(row.moPath) + L":" + row.moConfiguration + L":" + std::to_wstring(row.mlVersion) +
                            L"<" + (row.mlParentId ? goFileName(moVault.moGetFile(row.mlParentId).moPath) : L""));
         return rows;
@@ -203,4 +229,138 @@ TEST_F(StandInVault, KeepsThePipeNoticesAboutItsOwnFolder)
                                    sizeof answer, &size, NMPWAIT_WAIT_FOREVER));
     }
     EXPECT_THAT(service.moNotices(), ElementsAre(PipeNotice{1, moPath(L"a.pdf")}, PipeNotice{1, moPath(L"c.pdf")}));
+}
+
+TEST_F(StandInVault, TakesAPathAsItIsGivenWithOnlyCaseIgnored)
+{
+    moStore(LR"(Sub\a.pdf)");
+    const std::wstring root = moVault.moRoot();
+    const struct
+    {
+        std::wstring moPath;
+        HRESULT mlAsFile;
+        HRESULT mlAsFolder;
+    } cases[] = {
+        {root + LR"(\SUB\A.PDF)", S_OK, S_FALSE},
+        {root + LR"(\sub)", S_FALSE, S_OK},
+        {root + LR"(\Sub\)", S_FALSE, S_FALSE},
+        {root + LR"(\Sub\.\a.pdf)", S_FALSE, S_FALSE},
+        {root + LR"(\Other\..\Sub\a.pdf)", S_FALSE, S_FALSE},
+        {root + LR"(\Sub\\a.pdf)", S_FALSE, S_FALSE},
+        {root + LR"(/Sub/a.pdf)", S_FALSE, S_FALSE},
+        {root + LR"(\Sub\a.pdf )", S_FALSE, S_FALSE},
+        {LR"(Sub\a.pdf)", S_FALSE, S_FALSE},
+    };
+    for (const auto& row : cases)
+    {
+        ComPtr<IZvrFile> file;
+        ComPtr<IZvrFolder> folder;
+        EXPECT_EQ(moVaultObject->mlGetFileFromPath(Bstr(row.moPath), nullptr, &file), row.mlAsFile) << row.moPath;
+        EXPECT_EQ(moVaultObject->mlGetFolderFromPath(Bstr(row.moPath), &folder), row.mlAsFolder) << row.moPath;
+    }
+}
+
+TEST_F(StandInVault, RefusesToAddIntoAFolderThatItHasNotAndWithOptionsThatItHasNot)
+{
+    moVault.moAddFolder(L"Sub");
+    const std::wstring file = moWriteLocal(LR"(Sub\a.pdf)");
+    const std::wstring folder = goParentFolder(file);
+    const std::wstring unknownFolder = moWriteLocal(LR"(Made\here\b.pdf)");
+    const std::wstring held = moStore(L"held.pdf").moPath;
+    const struct
+    {
+        std::wstring moPath;
+        std::wstring moFolder;
+        long mlParameter;
+        long mlFlags;
+        HRESULT mlResult;
+    } cases[] = {
+        {file, folder, 0, 1, S_OK},
+        {file, folder, 0, 0, S_OK},
+        {unknownFolder, goParentFolder(unknownFolder), 0, 1, E_ZVR_FOLDER_NOT_FOUND},
+        {file, moVault.moRoot(), 0, 1, E_INVALIDARG},
+        {file, folder + L"\\", 0, 1, E_INVALIDARG},
+        {file, folder, 1, 1, E_INVALIDARG},
+        {file, folder, 0, 3, E_INVALIDARG},
+        {held, moVault.moRoot(), 0, 0, E_ZVR_NAME_ALREADY_EXISTS},
+        {held, moVault.moRoot(), 0, 1, S_OK},
+        {moPath(kStateFileName), moVault.moRoot(), 0, 1, E_ZVR_PERMISSION_DENIED},
+    };
+    for (const auto& row : cases)
+    {
+        const auto batch = moUtility<IZvrBatchAdd>(ZvrUtil_BatchAdd);
+        EXPECT_EQ(batch->mlAddFromPath(Bstr(row.moPath), Bstr(row.moFolder), row.mlParameter, nullptr, row.mlFlags),
+                  row.mlResult)
+            << row.moPath << " in " << row.moFolder << " with " << row.mlParameter << ", " << row.mlFlags;
+    }
+}
+
+TEST_F(StandInVault, TakesACardValueForAConfigurationThatTheFileHasOrForAllOfThem)
+{
+    mvStoreSampleFiles();
+    File& part = moVault.moGetFile(L"Bracket.vxtprt");
+    moVault.mvCheckOut(part);
+    const long number = moVault.mlFindVariable(L"Number");
+    _variant_t object;
+    object.vt = VT_UNKNOWN;
+    object.punkVal = nullptr;
+    const struct
+    {
+        const wchar_t* moConfiguration; // null for none
+        long mlFlags;
+        _variant_t moValue;
+        HRESULT mlResult;
+    } cases[] = {
+        {nullptr, 1, goTextVariant(L"all"), S_OK},
+        {L"", 1, _variant_t(5L), S_OK},
+        {L"Blue", 0, goTextVariant(L"blue"), S_OK},
+        {L"Blue", 1, goTextVariant(L"blue"), E_INVALIDARG},
+        {L"Red", 0, goTextVariant(L"red"), E_ZVR_INVALID_NAME},
+        {nullptr, 2, goTextVariant(L"two"), E_INVALIDARG},
+        {nullptr, 1, object, E_ZVR_INVALID_TYPE},
+    };
+    const auto batch = moUtility<IZvrBatchUpdate>(ZvrUtil_BatchUpdate);
+    for (const auto& row : cases)
+    {
+        const Bstr configuration(row.moConfiguration ? row.moConfiguration : L"");
+        _variant_t value = row.moValue;
+        EXPECT_EQ(batch->mlSetValue(part.mlId, number, &value,
+                                    row.moConfiguration ? static_cast<BSTR>(configuration) : nullptr, row.mlFlags),
+                  row.mlResult)
+            << (row.moConfiguration ? row.moConfiguration : L"(null)") << ", " << row.mlFlags;
+    }
+    SAFEARRAY* errors = nullptr;
+    ASSERT_EQ(batch->mlCommit(&errors, nullptr), S_OK);
+    SafeArrayDestroy(errors);
+
+    const Version& draft = moVault.moGetDraft(part);
+    EXPECT_EQ(goToText(draft.moCardValue(L"Number", L"Blue")), L"blue");
+    EXPECT_EQ(goToText(draft.moCardValue(L"Number", L"Default")), L"5");
+    EXPECT_EQ(goToText(draft.moCardValue(L"Number", kDocumentConfiguration)), L"5");
+}
+
+TEST_F(StandInVault, AsksBeforeItTakesAnotherUsersFileOrChecksInTheHeldFilesThatOneRefersTo)
+{
+    for (const long answer : {0L, -1L})
+    {
+        SCOPED_TRACE(answer);
+        const std::wstring name = std::to_wstring(answer);
+        File& theirs = moStore(L"theirs" + name + L".pdf");
+        theirs.moCheckOut = CheckOut{L"Someone Else", L"THERE"};
+        File& source = moStore(L"source" + name + L".txt");
+        moVault.mvCheckOut(source);
+        File& output = moStore(L"output" + name + L".pdf");
+        moVault.mvCheckOut(output);
+        moVault.moGetDraft(output).moReferences.push_back({source.mlId, 1, {}, true});
+        const auto questions = goCreateObject<Questions>(answer);
+
+        EXPECT_EQ(mlCheckIn({&theirs, &output}, ZvrUnlock_CheckIn | ZvrUnlock_KeepReferences, questions.get()), S_OK);
+
+        EXPECT_THAT(questions->moAsked, ElementsAre(L"5 theirs" + name + L".pdf: Someone Else",
+                                                    L"3 output" + name + L".pdf: " + source.moPath));
+        EXPECT_EQ(theirs.moCheckOut.has_value(), answer == 0);
+        EXPECT_EQ(theirs.mlCurrentVersion(), answer == 0 ? 1 : 2);
+        EXPECT_EQ(source.moCheckOut.has_value(), answer == 0);
+        EXPECT_FALSE(output.moCheckOut.has_value());
+    }
 }
