@@ -1,5 +1,6 @@
 #include "standin/vba/ExpressionParser.h"
 
+#include "standin/vba/Collection.h"
 #include "standin/vba/Runtime.h"
 
 namespace vba
@@ -84,7 +85,7 @@ Expression ExpressionParser::moParseAbove(Precedence precedence)
     for (Precedence next; (next = glBinaryPrecedence(moReader.moPeek().moText)) > precedence;)
     {
         const std::wstring symbol = moReader.moTake().moText;
-        left = goBinaryOperation(symbol, std::move(left), moParseAbove(next));
+        left = goBinaryOperation(symbol, std::move(left), moParseAbove(next), moScope.mbComparesText);
     }
     return left;
 }
@@ -103,11 +104,21 @@ Expression ExpressionParser::moParseOperand()
         moReader.mvExpect(L")");
         return goParenthesized(std::move(inner));
     }
+    if (moReader.mbTake(L"New"))
+        return moParseNew();
 
     Expression chain = moParseChain(Use::kValue);
     if (chain.moType.mlKind == VT_VOID)
         moReader.mvFail(L"Expected Function or variable");
     return chain;
+}
+
+Expression ExpressionParser::moParseNew()
+{
+    const Type* type = moScope.moFindType(moReader.moExpectWord());
+    if (!type || type->moInterface != kCollectionInterface)
+        moReader.mvFail(L"Invalid use of New keyword");
+    return {Computation{[](const Call&) { return goNewObject(kCollectionInterface); }}, *type};
 }
 
 /// A name, or the object of a With block, with all the members and indexes that follow it.
@@ -217,9 +228,10 @@ Expressions ExpressionParser::moParseArgumentList()
 
 Expression ExpressionParser::moCallOf(const Procedure& procedure, Expressions arguments) const
 {
-    if (arguments.size() > procedure.moParameters.size())
+    const bool takesRest = !procedure.moParameters.empty() && procedure.moParameters.back().mbParamArray;
+    if (arguments.size() > procedure.moParameters.size() && !takesRest)
         moReader.mvFail(L"Wrong number of arguments: " + procedure.moName);
-    for (size_t index = 0; index < procedure.moParameters.size(); ++index)
+    for (size_t index = 0; index < procedure.moParameters.size() - (takesRest ? 1 : 0); ++index)
     {
         const Parameter& parameter = procedure.moParameters[index];
         const bool isOmitted = gbIsOmitted(arguments, index);

@@ -37,6 +37,7 @@ private:
 
     Expression moParseAbove(Precedence precedence);
     Expression moParseOperand();
+    Expression moParseNew();
     Expression moParseCall(Use use);
     Expression moParseChain(Use use);
     Expression moParseName(Use use);

@@ -16,7 +16,7 @@ constexpr int kMostContinuations = 24;
 
 constexpr std::wstring_view kDigits = L"0123456789";
 constexpr std::wstring_view kSymbols[] = {L"<=", L">=", L"<>", L"<", L">", L"=", L"+", L"-", L"*", L"/",
-                                          L"\\", L"&",  L"(",  L")", L",", L".", L":", L";", L"#"};
+                                          L"\\", L"^",  L"&",  L"(", L")", L",", L".", L":", L";", L"#"};
 
 constexpr std::wstring_view kReservedWords =
     L" abs addressof and any array as boolean byref byte byval call case cbool cbyte ccur cdate cdbl cdec cint circle"
