@@ -585,6 +585,7 @@ bool gbIsNumber(const Value& value)
     case VT_UI1:
     case VT_DECIMAL:
     case VT_BOOL:
+    case VT_EMPTY:
         return true;
     case VT_BSTR: {
         Value number;
@@ -667,8 +668,11 @@ Value goFormatValue(const Call& call)
             return goTextVariant(goAsText(value));
         return goTextVariant(goUserDate(goPartsOf(date.date), sections[0]));
     }
-    if (gbHasAny(sections[0], L"@&<>!") || !gbIsNumber(value))
+    if (gbHasAny(sections[0], L"@&<>!"))
         return goTextVariant(goUserText(goAsText(value), sections[0]));
+    // A number format leaves a text that is no number as it is.
+    if (!gbIsNumber(value))
+        return goTextVariant(goAsText(value));
     return goTextVariant(goUserNumber(gdAsDouble(value), format));
 }
 

@@ -4,7 +4,9 @@
 #include "standin/vba/FileStatements.h"
 #include "standin/vba/Runtime.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 
 namespace vba
 {
@@ -34,11 +36,24 @@ Value goIsNumeric(const Call& call)
     return call[0].vt != VT_DATE && !gbIsArray(call[0]) && SUCCEEDED(glGuard([&] { gdAsDouble(call[0]); }));
 }
 
-/// The number at the start of a text. Blanks are skipped, and the decimal sign is "." in every locale.
+/// The number at the start of a text, also one written "&H" or "&O". Blanks are skipped, and the decimal sign is "."
+/// in every locale.
 Value goVal(const Call& call)
 {
     std::string digits = goToBytes(goJoin(goSplit(call.moText(0), kWhiteSpace), L""), CP_UTF8);
-    digits = digits.substr(0, digits.find_first_not_of("0123456789.+-eE"));
+    const bool isHexadecimal = digits.starts_with("&H") || digits.starts_with("&h");
+    const bool isOctal = digits.starts_with("&O") || digits.starts_with("&o");
+    if (isHexadecimal || isOctal)
+    {
+        digits =
+            digits.substr(2, digits.find_first_not_of(isHexadecimal ? "0123456789abcdefABCDEF" : "01234567", 2) - 2);
+        ULONG number = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), number, isHexadecimal ? 16 : 8);
+        return double(number > USHRT_MAX ? long(number) : short(number));
+    }
+    digits = digits.substr(0, digits.find_first_not_of("0123456789.+-eEdD"));
+    std::ranges::replace(digits, 'd', 'e');
+    std::ranges::replace(digits, 'D', 'e');
     double number = 0;
     std::from_chars(digits.data() + (digits.starts_with('+') ? 1 : 0), digits.data() + digits.size(), number);
     return number;
