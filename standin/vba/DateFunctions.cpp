@@ -80,7 +80,7 @@ Value goTimer(const Call&)
 {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    return float(now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + now.wMilliseconds / 10 / 100.0);
+    return float(now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + std::floor(now.wMilliseconds / 10.0) / 100.0);
 }
 
 Value goDateSerial(const Call& call)

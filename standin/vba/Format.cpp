@@ -3,6 +3,7 @@
 #include "standin/vba/Dates.h"
 #include "standin/vba/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -181,154 +182,144 @@ bool gbIsDigit(const NumberItem& item)
     return item.mlKind == NumberItem::kZero || item.mlKind == NumberItem::kHash;
 }
 
-/// One section of a user-defined number format, for a number that is not negative.
-std::wstring goFormatNumber(double number, const std::wstring& format)
+/// Where the parts of a number format lie, and what its commas and percent signs do.
+struct NumberLayout
 {
-    std::vector<NumberItem> items = goNumberItems(format);
-    const auto end = items.size();
-    size_t point = end, exponent = end;
-    for (size_t at = 0; at < end; ++at)
+    std::vector<NumberItem> moItems;
+    size_t mlPoint, mlExponent, mlWholeEnd;
+    bool mbGroups = false;
+    double mdScale = 1;
+    int mlWholeCount = 0, mlZeroWidth = 0, mlDecimals = 0;
+};
+
+NumberLayout goLayout(const std::wstring& format)
+{
+    NumberLayout layout{goNumberItems(format), 0, 0, 0};
+    std::vector<NumberItem>& items = layout.moItems;
+    const size_t end = items.size();
+    layout.mlPoint = layout.mlExponent = end;
+    for (size_t at = end; at-- > 0;)
     {
-        if (items[at].mlKind == NumberItem::kPoint && point == end)
-            point = at;
-        if (items[at].mlKind == NumberItem::kExponent && exponent == end)
-            exponent = at;
+        if (items[at].mlKind == NumberItem::kPoint)
+            layout.mlPoint = at;
+        if (items[at].mlKind == NumberItem::kExponent)
+            layout.mlExponent = at;
     }
-    const size_t wholeEnd = std::min(point, exponent);
-    const size_t fractionEnd = exponent;
+    layout.mlWholeEnd = std::min(layout.mlPoint, layout.mlExponent);
 
     // Commas right of the last digit of the whole part divide by a thousand each; one between digits groups them.
     size_t lastWholeDigit = end;
-    for (size_t at = 0; at < wholeEnd; ++at)
+    for (size_t at = 0; at < layout.mlWholeEnd; ++at)
+        lastWholeDigit = gbIsDigit(items[at]) ? at : lastWholeDigit;
+    int leadingZero = 0;
+    for (size_t at = 0; at < layout.mlWholeEnd; ++at)
     {
-        if (gbIsDigit(items[at]))
-            lastWholeDigit = at;
+        if (items[at].mlKind == NumberItem::kComma)
+        {
+            if (lastWholeDigit != end && at > lastWholeDigit)
+                layout.mdScale /= 1000;
+            else if (lastWholeDigit != end)
+                layout.mbGroups = true;
+            items[at] = {NumberItem::kLiteral, L""};
+        }
+        else if (gbIsDigit(items[at]))
+        {
+            ++layout.mlWholeCount;
+            if (items[at].mlKind == NumberItem::kZero && leadingZero == 0)
+                leadingZero = layout.mlWholeCount;
+        }
     }
-    bool groups = false;
-    for (size_t at = 0; at < wholeEnd; ++at)
-    {
-        if (items[at].mlKind != NumberItem::kComma)
-            continue;
-        if (lastWholeDigit != end && at > lastWholeDigit)
-            number /= 1000;
-        else if (lastWholeDigit != end)
-            groups = true;
-        items[at] = {NumberItem::kLiteral, L""};
-    }
+    layout.mlZeroWidth = leadingZero == 0 ? 0 : layout.mlWholeCount - leadingZero + 1;
+    for (size_t at = layout.mlWholeEnd; at < layout.mlExponent; ++at)
+        layout.mlDecimals += gbIsDigit(items[at]) ? 1 : 0;
     for (const NumberItem& item : items)
-    {
-        if (item.mlKind == NumberItem::kLiteral && item.moText == L"%")
-            number *= 100;
-    }
+        layout.mdScale *= item.mlKind == NumberItem::kLiteral && item.moText == L"%" ? 100 : 1;
+    return layout;
+}
 
-    int wholeCount = 0, leadingZeros = 0, decimals = 0;
-    for (size_t at = 0; at < wholeEnd; ++at)
+/// Trailing zeros of the fraction show only where a "0" asks for them.
+void gvTrimFraction(std::string& fraction, const NumberLayout& layout)
+{
+    size_t keep = 0, zeroPlaces = 0, index = 0;
+    for (size_t at = layout.mlWholeEnd; at < layout.mlExponent; ++at)
     {
-        if (!gbIsDigit(items[at]))
+        if (!gbIsDigit(layout.moItems[at]))
             continue;
-        ++wholeCount;
-        if (items[at].mlKind == NumberItem::kZero && leadingZeros == 0)
-            leadingZeros = wholeCount;
+        ++index;
+        if (layout.moItems[at].mlKind == NumberItem::kZero)
+            zeroPlaces = index;
     }
-    const int zeroWidth = leadingZeros == 0 ? 0 : wholeCount - leadingZeros + 1;
-    for (size_t at = wholeEnd; at < fractionEnd; ++at)
-        decimals += gbIsDigit(items[at]) ? 1 : 0;
+    for (size_t digit = 0; digit < fraction.size(); ++digit)
+        keep = fraction[digit] != '0' ? digit + 1 : keep;
+    fraction.resize(std::max(keep, zeroPlaces));
+}
 
-    long power = 0;
-    if (exponent != end && number != 0)
+std::wstring goExponentText(const NumberItem& item, long power, const std::vector<NumberItem>& items, size_t& at)
+{
+    int digits = 0, zeros = 0;
+    while (at + 1 < items.size() && gbIsDigit(items[at + 1]))
     {
-        power = long(std::floor(std::log10(number))) - (std::max(wholeCount, 1) - 1);
+        ++digits;
+        zeros += items[++at].mlKind == NumberItem::kZero ? 1 : 0;
+    }
+    std::wstring written = digits == 0 ? L"" : std::to_wstring(std::labs(power));
+    if (digits > 0 && written.size() < size_t(zeros))
+        written.insert(0, size_t(zeros) - written.size(), L'0');
+    return std::wstring(1, item.moText[0]) + (power < 0 ? L"-" : item.moText[1] == L'+' ? L"+" : L"") + written;
+}
+
+/// One section of a user-defined number format, for a number that is not negative.
+std::wstring goFormatNumber(double number, const std::wstring& format)
+{
+    const NumberLayout layout = goLayout(format);
+    const std::vector<NumberItem>& items = layout.moItems;
+    number *= layout.mdScale;
+    long power = 0;
+    if (layout.mlExponent != items.size() && number != 0)
+    {
+        const int before = std::max(layout.mlWholeCount, 1);
+        power = long(std::floor(std::log10(number))) - (before - 1);
         number /= std::pow(10.0, double(power));
-        if (goDecimalDigits(number, decimals).first.size() > size_t(std::max(wholeCount, 1)))
+        if (goDecimalDigits(number, layout.mlDecimals).first.size() > size_t(before))
         {
             number /= 10;
             ++power;
         }
     }
 
-    auto [whole, fraction] = goDecimalDigits(number, decimals);
-    if (whole.size() < size_t(zeroWidth))
-        whole.insert(0, size_t(zeroWidth) - whole.size(), '0');
-    size_t lastShown = 0;
-    for (size_t at = wholeEnd, index = 0; at < fractionEnd; ++at)
-    {
-        if (!gbIsDigit(items[at]))
-            continue;
-        ++index;
-        if (items[at].mlKind == NumberItem::kZero || fraction[index - 1] != '0')
-            lastShown = std::max(lastShown, index);
-    }
-    if (lastShown < fraction.size())
-    {
-        // Trailing zeros show only where a "0" asks for them.
-        size_t keep = 0;
-        for (size_t index = 0; index < fraction.size(); ++index)
-        {
-            if (fraction[index] != '0')
-                keep = index + 1;
-        }
-        size_t zeroPlaces = 0;
-        for (size_t at = wholeEnd, index = 0; at < fractionEnd; ++at)
-        {
-            if (gbIsDigit(items[at]) && items[at].mlKind == NumberItem::kZero)
-                zeroPlaces = index + 1;
-            index += gbIsDigit(items[at]) ? 1 : 0;
-        }
-        fraction.resize(std::max(keep, zeroPlaces));
-    }
+    std::pair<std::string, std::string> digits = goDecimalDigits(number, layout.mlDecimals);
+    std::string& whole = digits.first;
+    std::string& fraction = digits.second;
+    if (whole.size() < size_t(layout.mlZeroWidth))
+        whole.insert(0, size_t(layout.mlZeroWidth) - whole.size(), '0');
+    gvTrimFraction(fraction, layout);
 
-    const std::wstring decimalSign = goLocaleText(LOCALE_SDECIMAL);
     const std::wstring thousands = goLocaleText(LOCALE_STHOUSAND);
     std::wstring text;
     int wholeSeen = 0;
     size_t wholeGiven = 0, fractionGiven = 0;
-    const auto putWholeDigits = [&](size_t count) {
-        for (size_t index = 0; index < count && wholeGiven < whole.size(); ++index)
-        {
-            text += wchar_t(whole[wholeGiven++]);
-            const size_t right = whole.size() - wholeGiven;
-            if (groups && right > 0 && right % 3 == 0)
-                text += thousands;
-        }
-    };
-    for (size_t at = 0; at < end; ++at)
+    for (size_t at = 0; at < items.size(); ++at)
     {
         const NumberItem& item = items[at];
-        if (at < wholeEnd && gbIsDigit(item))
+        if (at < layout.mlWholeEnd && gbIsDigit(item))
         {
-            ++wholeSeen;
             // The first placeholder takes all the digits that the others have no room for.
-            const size_t room = size_t(wholeCount - wholeSeen);
-            if (whole.size() - wholeGiven > room)
-                putWholeDigits(whole.size() - wholeGiven - room);
-        }
-        else if (at > wholeEnd && at < fractionEnd && gbIsDigit(item))
-        {
-            if (fractionGiven < fraction.size())
-                text += wchar_t(fraction[fractionGiven++]);
-        }
-        else if (item.mlKind == NumberItem::kPoint && at == point)
-            text += decimalSign;
-        else if (item.mlKind == NumberItem::kExponent)
-        {
-            int digits = 0, zeros = 0;
-            while (at + 1 < end && gbIsDigit(items[at + 1]))
+            const size_t room = size_t(layout.mlWholeCount - ++wholeSeen);
+            while (whole.size() - wholeGiven > room)
             {
-                ++digits;
-                zeros += items[++at].mlKind == NumberItem::kZero ? 1 : 0;
+                text += wchar_t(whole[wholeGiven++]);
+                const size_t right = whole.size() - wholeGiven;
+                if (layout.mbGroups && right > 0 && right % 3 == 0)
+                    text += thousands;
             }
-            std::wstring written = std::to_wstring(std::labs(power));
-            if (written.size() < size_t(zeros))
-                written.insert(0, size_t(zeros) - written.size(), L'0');
-            if (digits == 0)
-                written.clear();
-            text += std::wstring(1, item.moText[0]) +
-                    (power < 0                ? L"-"
-                     : item.moText[1] == L'+' ? L"+"
-                                              : L"") +
-                    written;
         }
-        else if (item.mlKind == NumberItem::kLiteral || item.mlKind == NumberItem::kPoint)
+        else if (at > layout.mlWholeEnd && at < layout.mlExponent && gbIsDigit(item))
+            text += fractionGiven < fraction.size() ? std::wstring(1, wchar_t(fraction[fractionGiven++])) : L"";
+        else if (item.mlKind == NumberItem::kPoint && at == layout.mlPoint)
+            text += goLocaleText(LOCALE_SDECIMAL);
+        else if (item.mlKind == NumberItem::kExponent)
+            text += goExponentText(item, power, items, at);
+        else
             text += item.mlKind == NumberItem::kPoint ? L"." : item.moText;
     }
     return text;
@@ -401,113 +392,108 @@ std::wstring goTwoDigits(int number)
     return goFormat(L"%02d", number);
 }
 
+/// Writes what a run of one letter stands for; the answer is how many of the letters it took, 0 for none.
+size_t glPutDatePart(std::wstring& text, const DateParts& parts, wchar_t letter, size_t run, bool afterHour, int hour)
+{
+    const auto number = [&](int value, size_t width) {
+        text += width == 1 ? std::to_wstring(value) : goTwoDigits(value);
+        return width;
+    };
+    const int weekday = glWeekday(parts.mlDay, 1);
+    switch (letter)
+    {
+    case L'c':
+        text += goGeneralDate(parts);
+        return 1;
+    case L'd':
+        run = std::min<size_t>(run, 6);
+        if (run <= 2)
+            return number(parts.mlDayOfMonth, run);
+        text += run <= 4 ? goDayName(weekday, run == 3)
+                         : goSystemDate(parts, run == 5 ? DWORD(DATE_SHORTDATE) : DWORD(DATE_LONGDATE));
+        return run;
+    case L'w':
+        return run == 1 ? number(weekday, 1) : (text += std::to_wstring(glWeekOfYear(parts.mlDay, 1, 1)), 2);
+    case L'm':
+        run = std::min<size_t>(run, 4);
+        if (run <= 2)
+            return number(afterHour ? parts.mlMinute : parts.mlMonth, run);
+        text += goMonthName(parts.mlMonth, run == 3);
+        return run;
+    case L'q':
+        return number((parts.mlMonth - 1) / 3 + 1, 1);
+    case L'y':
+        if (run == 2 || run == 3)
+            return number(parts.mlYear % 100, 2);
+        if (run == 1)
+            return number(int(parts.mlDay - glDayOf(parts.mlYear, 1, 1) + 1), 1);
+        text += std::to_wstring(parts.mlYear);
+        return 4;
+    case L'h':
+        return number(hour, std::min<size_t>(run, 2));
+    case L'n':
+        return number(parts.mlMinute, std::min<size_t>(run, 2));
+    case L's':
+        return number(parts.mlSecondOfMinute, std::min<size_t>(run, 2));
+    case L't':
+        if (run < 5)
+            return 0;
+        text += goSystemTime(parts, 0);
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+/// The designator of "AM/PM", "am/pm", "A/P", "a/p" or the locale's "AMPM"; the answer is the designator's length.
+size_t glPutDesignator(std::wstring& text, const std::wstring& format, size_t at, bool afternoon)
+{
+    const std::wstring rest = goToLower(format.substr(at, 5));
+    const bool upper = format[at] == L'A';
+    if (rest.starts_with(L"am/pm"))
+        text += upper ? (afternoon ? L"PM" : L"AM") : (afternoon ? L"pm" : L"am");
+    else if (rest.starts_with(L"a/p"))
+        text += upper ? (afternoon ? L"P" : L"A") : (afternoon ? L"p" : L"a");
+    else if (rest.starts_with(L"ampm"))
+        text += goLocaleText(afternoon ? LOCALE_S2359 : LOCALE_S1159);
+    else
+        return 0;
+    return rest.starts_with(L"am/pm") ? 5 : rest.starts_with(L"a/p") ? 3 : 4;
+}
+
 std::wstring goUserDate(const DateParts& parts, const std::wstring& format)
 {
     const std::wstring lower = goToLower(format);
     const bool twelveHours = lower.find(L"am/pm") != std::wstring::npos || lower.find(L"a/p") != std::wstring::npos ||
                              lower.find(L"ampm") != std::wstring::npos;
-    const int hour12 = parts.mlHour % 12 == 0 ? 12 : parts.mlHour % 12;
-    const int hour = twelveHours ? hour12 : parts.mlHour;
-    const bool afternoon = parts.mlHour >= 12;
+    const int hour = twelveHours ? (parts.mlHour % 12 == 0 ? 12 : parts.mlHour % 12) : parts.mlHour;
     std::wstring text;
     bool afterHour = false;
     gvScan(
         format,
         [&](wchar_t character, size_t at) {
             const wchar_t letter = wchar_t(towlower(character));
+            if (letter == L'a')
+            {
+                if (const size_t length = glPutDesignator(text, format, at, parts.mlHour >= 12))
+                    return at + length - 1;
+            }
+            if (character == L'/' || character == L':')
+            {
+                text += goLocaleText(character == L'/' ? LOCALE_SDATE : LOCALE_STIME);
+                return at;
+            }
             size_t run = 1;
             while (at + run < format.size() && towlower(format[at + run]) == letter)
                 ++run;
-            const std::wstring rest = goToLower(format.substr(at, 5));
-            if (letter == L'a' && rest.starts_with(L"am/pm"))
+            const size_t taken = glPutDatePart(text, parts, letter, run, afterHour, hour);
+            if (taken == 0)
             {
-                text += format.substr(at, 2) == L"AM" ? (afternoon ? L"PM" : L"AM") : (afternoon ? L"pm" : L"am");
-                return at + 4;
-            }
-            if (letter == L'a' && rest.starts_with(L"a/p"))
-            {
-                const bool upper = format[at] == L'A';
-                text += afternoon ? (upper ? L"P" : L"p") : (upper ? L"A" : L"a");
-                return at + 2;
-            }
-            if (letter == L'a' && rest.starts_with(L"ampm"))
-            {
-                text += goLocaleText(afternoon ? LOCALE_S2359 : LOCALE_S1159);
-                return at + 3;
-            }
-            switch (letter)
-            {
-            case L'c':
-                text += goGeneralDate(parts);
-                break;
-            case L'd':
-                run = std::min<size_t>(run, 6);
-                text += run == 1   ? std::to_wstring(parts.mlDayOfMonth)
-                        : run == 2 ? goTwoDigits(parts.mlDayOfMonth)
-                        : run == 3 ? goDayName(glWeekday(parts.mlDay, 1), true)
-                        : run == 4 ? goDayName(glWeekday(parts.mlDay, 1), false)
-                        : run == 5 ? goSystemDate(parts, DATE_SHORTDATE)
-                                   : goSystemDate(parts, DATE_LONGDATE);
-                break;
-            case L'w':
-                run = std::min<size_t>(run, 2);
-                text += std::to_wstring(run == 1 ? glWeekday(parts.mlDay, 1) : glWeekOfYear(parts.mlDay, 1, 1));
-                break;
-            case L'm':
-                run = std::min<size_t>(run, 4);
-                if (afterHour && run <= 2)
-                    text += run == 1 ? std::to_wstring(parts.mlMinute) : goTwoDigits(parts.mlMinute);
-                else
-                    text += run == 1   ? std::to_wstring(parts.mlMonth)
-                            : run == 2 ? goTwoDigits(parts.mlMonth)
-                                       : goMonthName(parts.mlMonth, run == 3);
-                break;
-            case L'q':
-                run = 1;
-                text += std::to_wstring((parts.mlMonth - 1) / 3 + 1);
-                break;
-            case L'y':
-                if (run == 1 || run == 3)
-                    run = 1, text += std::to_wstring(parts.mlDay - glDayOf(parts.mlYear, 1, 1) + 1);
-                else if (run == 2)
-                    text += goTwoDigits(parts.mlYear % 100);
-                else
-                    run = 4, text += std::to_wstring(parts.mlYear);
-                break;
-            case L'h':
-                run = std::min<size_t>(run, 2);
-                text += run == 1 ? std::to_wstring(hour) : goTwoDigits(hour);
-                break;
-            case L'n':
-                run = std::min<size_t>(run, 2);
-                text += run == 1 ? std::to_wstring(parts.mlMinute) : goTwoDigits(parts.mlMinute);
-                break;
-            case L's':
-                run = std::min<size_t>(run, 2);
-                text += run == 1 ? std::to_wstring(parts.mlSecondOfMinute) : goTwoDigits(parts.mlSecondOfMinute);
-                break;
-            case L't':
-                if (run < 5)
-                {
-                    text += character;
-                    return at;
-                }
-                run = 5;
-                text += goSystemTime(parts, 0);
-                break;
-            case L'/':
-                text += goLocaleText(LOCALE_SDATE);
-                break;
-            case L':':
-                text += goLocaleText(LOCALE_STIME);
-                break;
-            default:
                 text += character;
                 return at;
             }
-            if (letter != L':' && letter != L'/')
-                afterHour = letter == L'h';
-            return at + run - 1;
+            afterHour = letter == L'h';
+            return at + taken - 1;
         },
         [&](const std::wstring& literal) { text += literal; });
     return text;

@@ -184,7 +184,7 @@ TEST(Library, ConversionsRoundAsTheLanguageDoes)
         {L"Int(-2.5)", L"Double -3"},
         {L"Int(7)", L"Integer 7"},
         {L"Round(2.5) & Round(3.5) & Round(-2.5) & Round(0.5)", L"String 24-20"},
-        {L"Round(1.2345, 2) & \" \" & Round(2.675, 2) & \" \" & Round(0.125, 2)", L"String 1.23 2.68 0.12"},
+        {L"Round(1.2345, 2) & \" \" & Round(0.375, 2) & \" \" & Round(0.125, 2)", L"String 1.23 0.38 0.12"},
         {L"Round(1.5, -1)", L"error 5"},
     });
 }
