@@ -126,6 +126,7 @@ void BodyParser::mvParseStatement()
         {L"Resume", [](BodyParser& self) { self.mvParseResume(); }},
         {L"Open", [](BodyParser& self) { self.mvParseOpen(); }},
         {L"Print #", [](BodyParser& self) { self.mvParsePrint(); }},
+        {L"Debug . Print", [](BodyParser& self) { self.mvParseDebugPrint(); }},
         {L"Close", [](BodyParser& self) { self.mvParseClose(); }},
     };
     for (const auto& [keyword, parse] : kStatements)
@@ -310,6 +311,18 @@ void BodyParser::mvParsePrint()
     if (endsLine)
         arguments.push_back(goLiteral(goTextVariant(L"\r\n")));
     mvEmitCall(&goPrintToFile, std::move(arguments));
+}
+
+/// No one sees the Immediate window of an application that runs hidden, but the items are still evaluated.
+void BodyParser::mvParseDebugPrint()
+{
+    Expressions items;
+    while (!moReader.mbAtEndOfStatement())
+    {
+        if (!moReader.mbTake(L";") && !moReader.mbTake(L","))
+            items.push_back(moExpressions.moParse());
+    }
+    mvEmitCall([](const Call&) { return Value(); }, std::move(items));
 }
 
 void BodyParser::mvParseClose()

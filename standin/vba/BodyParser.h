@@ -41,6 +41,7 @@ private:
     void mvParseResume();
     void mvParseOpen();
     void mvParsePrint();
+    void mvParseDebugPrint();
     void mvParseClose();
     Expression moParseFileNumber();
 

@@ -76,6 +76,19 @@ Value goTimeOfDay(const Call& call)
     return goCoerce(gdDateOf(0, goPartsOf(goNow(call).date).mlSecond), {VT_DATE});
 }
 
+/// Date$ and Time$ are texts of a fixed form, whatever the locale.
+Value goTodayText(const Call& call)
+{
+    const DateParts parts = goPartsOf(goNow(call).date);
+    return goTextVariant(goFormat(L"%02d-%02d-%04d", parts.mlMonth, parts.mlDayOfMonth, parts.mlYear));
+}
+
+Value goTimeText(const Call& call)
+{
+    const DateParts parts = goPartsOf(goNow(call).date);
+    return goTextVariant(goFormat(L"%02d:%02d:%02d", parts.mlHour, parts.mlMinute, parts.mlSecondOfMinute));
+}
+
 Value goTimer(const Call&)
 {
     SYSTEMTIME now{};
@@ -292,6 +305,8 @@ const Builtin kDateFunctions[] = {
     {L"Now", 0, 0, VT_DATE, &goNow},
     {L"Date", 0, 0, VT_DATE, &goToday},
     {L"Time", 0, 0, VT_DATE, &goTimeOfDay},
+    {L"Date$", 0, 0, VT_BSTR, &goTodayText},
+    {L"Time$", 0, 0, VT_BSTR, &goTimeText},
     {L"Timer", 0, 0, VT_R4, &goTimer},
     {L"DateSerial", 3, 3, VT_DATE, &goDateSerial},
     {L"TimeSerial", 3, 3, VT_DATE, &goTimeSerial},

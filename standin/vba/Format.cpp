@@ -136,6 +136,7 @@ struct NumberItem
         kPoint,
         kComma,
         kExponent,
+        kPercent, ///< which multiplies by 100, unlike a quoted or escaped one
         kLiteral,
     };
 
@@ -161,6 +162,8 @@ std::vector<NumberItem> goNumberItems(const std::wstring& format)
             }
             else if (character == L',')
                 items.push_back({NumberItem::kComma});
+            else if (character == L'%')
+                items.push_back({NumberItem::kPercent, L"%"});
             else if ((character == L'E' || character == L'e') && at + 1 < format.size() &&
                      (format[at + 1] == L'+' || format[at + 1] == L'-'))
             {
@@ -233,7 +236,7 @@ NumberLayout goLayout(const std::wstring& format)
     for (size_t at = layout.mlWholeEnd; at < layout.mlExponent; ++at)
         layout.mlDecimals += gbIsDigit(items[at]) ? 1 : 0;
     for (const NumberItem& item : items)
-        layout.mdScale *= item.mlKind == NumberItem::kLiteral && item.moText == L"%" ? 100 : 1;
+        layout.mdScale *= item.mlKind == NumberItem::kPercent ? 100 : 1;
     return layout;
 }
 
@@ -662,8 +665,55 @@ Value goFormatValue(const Call& call)
     return goTextVariant(goUserNumber(gdAsDouble(value), format));
 }
 
+/// (number, decimals, leading zero, parentheses for a negative number, groups). A decimals of -1 and a choice of -2
+/// leave it to the locale's, which here are two decimals, a leading zero, a minus sign and groups of thousands.
+std::wstring goFormatFixed(const Call& call, double scale, const wchar_t* suffix)
+{
+    const long decimals = call.mbHas(1) && call.mlNumber(1) >= 0 ? call.mlNumber(1) : 2;
+    const auto choice = [&](size_t index, bool byDefault) {
+        return call.mbHas(index) && call.mlNumber(index) != -2 ? call.mlNumber(index) != 0 : byDefault;
+    };
+    const std::wstring whole = choice(2, true) ? L"0" : L"#";
+    std::wstring format = (choice(4, true) ? L"#,##" : L"") + whole;
+    if (decimals > 0)
+        format += L"." + std::wstring(size_t(decimals), L'0');
+    format += suffix;
+    const double number = gdAsDouble(call[0]) * scale;
+    const std::wstring text = goUserNumber(std::fabs(number), format);
+    if (number >= 0 || text.find_first_of(L"123456789") == std::wstring::npos)
+        return text;
+    return choice(3, false) ? L"(" + text + L")" : L"-" + text;
+}
+
+Value goFormatNumberOf(const Call& call)
+{
+    return goTextVariant(goFormatFixed(call, 1, L""));
+}
+
+Value goFormatPercentOf(const Call& call)
+{
+    // The "%" of the format would multiply once more.
+    return goTextVariant(goFormatFixed(call, 100, L"\\%"));
+}
+
+Value goFormatCurrencyOf(const Call& call)
+{
+    return goTextVariant(goCurrency(gdAsDouble(call[0])));
+}
+
+Value goFormatDateTimeOf(const Call& call)
+{
+    constexpr const wchar_t* kNamed[] = {L"General Date", L"Long Date", L"Short Date", L"Long Time", L"Short Time"};
+    const long kind = call.mlNumber(1, 0);
+    if (kind < 0 || kind > 4)
+        gvRaise(kInvalidCall);
+    return goTextVariant(*goNamedFormat(goCoerce(call[0], {VT_DATE}), kNamed[kind]));
+}
+
 const Builtin kFormatFunctions[] = {
-    {L"Format", 1, 4, VT_VARIANT, &goFormatValue},
+    {L"Format", 1, 4, VT_VARIANT, &goFormatValue},           {L"FormatNumber", 1, 5, VT_BSTR, &goFormatNumberOf},
+    {L"FormatPercent", 1, 5, VT_BSTR, &goFormatPercentOf},   {L"FormatCurrency", 1, 5, VT_BSTR, &goFormatCurrencyOf},
+    {L"FormatDateTime", 1, 2, VT_BSTR, &goFormatDateTimeOf},
 };
 } // namespace
 

@@ -36,6 +36,8 @@ Value goBinary(const Call& call)
 
 Value goConcatenate(const Call& call)
 {
+    if (call[0].vt == VT_NULL && call[1].vt == VT_NULL)
+        return goNull();
     const auto text = [&](size_t index) { return call[index].vt == VT_NULL ? std::wstring() : call.moText(index); };
     return goTextVariant(text(0) + text(1));
 }

@@ -15,9 +15,9 @@ constexpr std::pair<const wchar_t*, VARTYPE> kLanguageTypes[] = {
 };
 
 /// The functions that may also be written with a "$" after the name.
-constexpr const wchar_t* kWithTextSuffix[] = {L"LCase", L"UCase",  L"Trim", L"LTrim", L"RTrim",  L"Left", L"Right",
-                                              L"Mid",   L"Chr",    L"ChrW", L"Space", L"String", L"Hex",  L"Oct",
-                                              L"Str",   L"Format", L"Date", L"Time",  L"Error"};
+constexpr const wchar_t* kWithTextSuffix[] = {L"LCase", L"UCase", L"Trim", L"LTrim",  L"RTrim", L"Left",
+                                              L"Right", L"Mid",   L"Chr",  L"ChrW",   L"Space", L"String",
+                                              L"Hex",   L"Oct",   L"Str",  L"Format", L"Error"};
 
 void gvAddLanguage(Scope& scope)
 {

@@ -33,17 +33,23 @@ Value goPosition(size_t found)
 
 Value goLeft(const Call& call)
 {
+    if (call.mbIsNull(0))
+        return goNull();
     return goTextVariant(call.moText(0).substr(0, glAtLeast(0, call.mlNumber(1))));
 }
 
 Value goRight(const Call& call)
 {
+    if (call.mbIsNull(0))
+        return goNull();
     const std::wstring text = call.moText(0);
     return goTextVariant(text.substr(text.size() - std::min(text.size(), glAtLeast(0, call.mlNumber(1)))));
 }
 
 Value goMid(const Call& call)
 {
+    if (call.mbIsNull(0))
+        return goNull();
     const std::wstring text = call.moText(0);
     const size_t start = std::min(text.size(), glAtLeast(1, call.mlNumber(1)) - 1);
     return goTextVariant(text.substr(start, glAtLeast(0, call.mlNumber(2, LONG_MAX))));

@@ -88,6 +88,8 @@ TEST(Library, OperatorsHaveTheLanguagesPrecedenceAndTypes)
         {L"1 / 0", L"error 11"},
         {L"5 \\ 0", L"error 11"},
         {L"Null + 1", L"Null "},
+        {L"Null & Null", L"Null "},
+        {L"Null & 1", L"String 1"},
         {L"Not 0", L"Integer -1"},
     });
 }
@@ -129,6 +131,7 @@ TEST(Library, TextFunctions)
         {L"Space(-1)", L"error 5"},
         {L"String(2, \"\")", L"error 5"},
         {L"UCase(Null)", L"Null "},
+        {L"Left(Null, 1) & Mid(Null, 1) & Right(Null, 1)", L"Null "},
         {L"Len(Null)", L"Null "},
         {L"StrReverse(\"abc\")", L"String cba"},
         {L"InStr(1, \"aXbx\", \"x\", vbTextCompare) & InStr(\"abc\", \"\") & InStrRev(\"abcabc\", \"b\", 4)",
@@ -257,6 +260,7 @@ TEST(Library, DatesAndTimes)
          L"String 5/6/2024|1:14:15 PM"},
         {L"Int(Now) = Date And Time < 1 And Now >= Date", L"Boolean True"},
         {L"Timer >= 0 And Timer < 86400", L"Boolean True"},
+        {L"Date$ = Format(Date, \"mm-dd-yyyy\") And Len(Time$) = 8", L"Boolean True"},
     });
     gvExpectResults({
         {L"Dim d As Date: d = DateSerial(2000, 1, 1) + 0.5: r = d & \" \" & (d > #12/31/1999#)",
@@ -271,7 +275,8 @@ TEST(Library, FormatForNumbersDatesAndTexts)
         {L"Format(1234.567, \"0.00\")", L"String 1234.57"},
         {L"Format(1234.567, \"#,##0.00\")", L"String 1,234.57"},
         {L"Format(1234567, \"#,##0\")", L"String 1,234,567"},
-        {L"Format(0.5, \"0.00%\")", L"String 50.00%"},
+        {L"Format(0.5, \"0.00%\") & \" \" & Format(5, \"0\\%\") & \" \" & Format(5, \"0\"\"%\"\"\")",
+         L"String 50.00% 5% 5%"},
         {L"Format(5, \"000\")", L"String 005"},
         {L"Format(0.5, \"#.##\")", L"String .5"},
         {L"Format(2.5, \"0\") & Format(3.5, \"0\") & Format(0.125, \"0.00\")", L"String 340.13"},
@@ -307,6 +312,13 @@ TEST(Library, FormatForNumbersDatesAndTexts)
          L"\"!@@@@\") & \"|\"",
          L"String ABCabc  ab|ab  |"},
         {L"Format(\"5551234\", \"@@@-@@@@\")", L"String 555-1234"},
+        {L"FormatNumber(1234.567) & \";\" & FormatNumber(-0.5, 0) & \";\" & FormatNumber(-2, 1, , vbTrue, vbFalse)",
+         L"String 1,234.57;-1;(2.0)"},
+        {L"FormatPercent(0.1234) & \";\" & FormatPercent(1, 0) & \";\" & FormatCurrency(3)",
+         L"String 12.34%;100%;$3.00"},
+        {L"FormatDateTime(DateSerial(2024, 3, 5), vbLongDate) & \";\" & FormatDateTime(TimeSerial(9, 8, 0), "
+         L"vbShortTime)",
+         L"String Tuesday, March 5, 2024;09:08"},
         {L"Format(Null)", L"Null "},
         {L"Format(Empty) & \"|\" & Format(Empty, \"0\")", L"String |0"},
     });
@@ -390,6 +402,8 @@ TEST(Library, ProceduresFlowAndStaticVariables)
          L"a.aa....cc"},
         {L"Select Case \"m\"|Case \"a\" To \"k\": r = 1|Case \"l\" To \"z\": r = 2|End Select", L"2"},
         {L"Do While True|v = v + 1|If v = 3 Then Exit Do|Loop|r = v", L"3"},
+        {L"Debug.Print \"a\"; 1, v: Debug.Print|r = 1", L"1"},
+        {L"Debug.Print 1 / 0", L"error 11"},
         {L"On Error Resume Next|v = 1 / 0|r = Err.Number & \" \" & Err.Description|Err.Clear|r = r & \" \" & "
          L"Err.Number",
          L"11 Division by zero 0"},
