@@ -106,6 +106,8 @@ Expression ExpressionParser::moParseOperand()
     }
     if (moReader.mbTake(L"New"))
         return moParseNew();
+    if (moReader.mbTake(L"TypeOf"))
+        return moParseTypeOf();
 
     Expression chain = moParseChain(Use::kValue);
     if (chain.moType.mlKind == VT_VOID)
@@ -119,6 +121,32 @@ Expression ExpressionParser::moParseNew()
     if (!type || type->moInterface != kCollectionInterface)
         moReader.mvFail(L"Invalid use of New keyword");
     return {Computation{[](const Call&) { return goNewObject(kCollectionInterface); }}, *type};
+}
+
+/// `TypeOf object Is Type`: whether the object has the type's interface. Nothing has none.
+Expression ExpressionParser::moParseTypeOf()
+{
+    Expression object = moParseAbove(kComparison);
+    moReader.mvExpect(L"Is");
+    std::wstring name = moReader.moExpectWord();
+    if (moReader.mbTake(L"."))
+        name += L"." + moReader.moExpectWord();
+    const Type* type = moScope.moFindType(name);
+    if (!type || !type->mbIsObject())
+        moReader.mvFail(L"Expected: object type");
+    wchar_t interfaceText[40] = {};
+    StringFromGUID2(type->moInterface, interfaceText, int(std::size(interfaceText)));
+    const auto has = [](const Call& call) {
+        IID wanted{};
+        IIDFromString(call.moText(1).c_str(), &wanted);
+        const ComPtr<IDispatch> given = goAsObject(call[0]);
+        void* found = nullptr;
+        if (!given || FAILED(given->QueryInterface(wanted, &found)))
+            return Value(false);
+        static_cast<IUnknown*>(found)->Release();
+        return Value(true);
+    };
+    return {Computation{has}, {VT_BOOL}, {std::move(object), goLiteral(goTextVariant(interfaceText))}};
 }
 
 /// A name, or the object of a With block, with all the members and indexes that follow it.

@@ -435,5 +435,8 @@ TEST(Library, CollectionsKeepOrderAndKeys)
          L"r = c(\"inner\")(1) & TypeName(c(1))",
          L"5Collection"},
         {L"Dim c As Collection|c.Add 1", L"error 91"},
+        {L"Dim c As Collection, o As Object|r = TypeOf c Is Collection|Set c = New Collection: Set o = c|"
+         L"r = r & (TypeOf o Is Collection) & (TypeOf o Is Object) & Not TypeOf o Is Collection",
+         L"FalseTrueTrueFalse"},
     });
 }
