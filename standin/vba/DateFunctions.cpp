@@ -391,6 +391,10 @@ int glWeekOfYear(long day, long firstDay, long firstWeek)
             return january + (8 - weekday);
         return january - (weekday - 1);
     };
+    // The last days of December may lie in the first week of the next year, and the first of January in the last
+    // week of the one before.
+    if (day >= startOfFirstWeek(year + 1))
+        return 1;
     long start = startOfFirstWeek(year);
     if (day < start)
         start = startOfFirstWeek(year - 1);

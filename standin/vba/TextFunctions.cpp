@@ -58,6 +58,8 @@ Value goMid(const Call& call)
 Value goInStr(const Call& call)
 {
     const size_t first = call.moArguments.size() > 2 ? 1 : 0;
+    if (call.mbIsNull(first) || call.mbIsNull(first + 1))
+        return goNull();
     const size_t start = first == 1 ? glAtLeast(1, call.mlNumber(0)) - 1 : 0;
     const std::wstring text = goComparable(call.moText(first), call, 3);
     return goPosition(text.empty() ? kNotFound : text.find(goComparable(call.moText(first + 1), call, 3), start));

@@ -138,6 +138,7 @@ TEST(Library, TextFunctions)
          L"String 212"},
         {L"StrComp(\"abc\", \"abd\") & StrComp(\"b\", \"a\") & StrComp(\"a\", \"a\")", L"String -110"},
         {L"StrComp(Null, \"a\")", L"Null "},
+        {L"InStr(Null, \"a\")", L"Null "},
         {L"Asc(\"A\") + Asc(\"abc\")", L"Integer 162"},
         {L"Asc(\"\")", L"error 5"},
         {L"Chr(65) & Chr(97) & ChrW(8364)", L"String Aa\u20AC"},
@@ -256,6 +257,12 @@ TEST(Library, DatesAndTimes)
         {L"MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(1, True, vbMonday)",
          L"String FebruaryDecSundayMon"},
         {L"MonthName(13)", L"error 5"},
+        {L"DatePart(\"ww\", #12/31/2024#, vbMonday, vbFirstFourDays) & DatePart(\"ww\", #1/1/2021#, vbMonday, "
+         L"vbFirstFourDays)",
+         L"String 153"},
+        {L"DatePart(\"ww\", #1/7/2024#, vbSunday, vbFirstFullWeek) & DatePart(\"ww\", #1/6/2024#, vbSunday, "
+         L"vbFirstFullWeek)",
+         L"String 153"},
         {L"DateValue(\"2024-05-06 13:14:15\") & \"|\" & TimeValue(\"2024-05-06 13:14:15\")",
          L"String 5/6/2024|1:14:15 PM"},
         {L"Int(Now) = Date And Time < 1 And Now >= Date", L"Boolean True"},
