@@ -9,6 +9,7 @@ namespace vba
 namespace
 {
 constexpr int kDeepestCall = 200;
+constexpr size_t kDeepestGoSub = 10000;
 
 bool gbCanStandFor(const Type& variable, const Type& parameter)
 {
@@ -176,6 +177,8 @@ void Activation::mvExecute(const Resume& resume)
 
 void Activation::mvExecute(const GoSub& goSub)
 {
+    if (moReturns.size() >= kDeepestGoSub)
+        gvRaise(kOutOfStack);
     moReturns.push_back(mlNext);
     mvGoTo(goSub.mlTarget);
 }

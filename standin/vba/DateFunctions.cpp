@@ -334,6 +334,9 @@ double gdAsDate(const Value& value)
 
 DateParts goPartsOf(double date)
 {
+    // What lies outside the years 100 to 9999 is no date, also when arithmetic has made it.
+    if (!(date > kFirstDay - 1.0 && date < kLastDay + 1.0))
+        gvRaise(kOverflow);
     const double whole = std::trunc(date);
     long day = long(whole);
     long second = long(std::llround(std::fabs(date - whole) * kSecondsPerDay));
@@ -357,9 +360,17 @@ double gdDateOf(long day, long second)
 
 long glDayOf(long year, long month, long day)
 {
+    // Far beyond the dates that exist, so that the arithmetic below cannot overflow.
+    constexpr long long kFarthest = 1LL << 30;
     const long long months = year * 12LL + month - 1;
-    const long fullYear = glFloorDivide(months, 12);
-    return glCivilDays(fullYear, long(months - fullYear * 12LL) + 1, 1) + kEpochInCivilDays + day - 1;
+    const long long fullYear = months >= 0 ? months / 12 : -((11 - months) / 12);
+    if (fullYear < -100000 || fullYear > 100000)
+        gvRaise(kInvalidCall);
+    const long long days =
+        glCivilDays(long(fullYear), long(months - fullYear * 12) + 1, 1) + kEpochInCivilDays + (day - 1LL);
+    if (days < -kFarthest || days > kFarthest)
+        gvRaise(kInvalidCall);
+    return long(days);
 }
 
 long glDaysInMonth(int year, int month)

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 
 namespace vba
 {
@@ -114,7 +115,7 @@ Value goRound(const Call& call)
     const double scale = std::pow(10.0, double(std::min(places, 22L)));
     const double value = gdAsDouble(number);
     // The scaled value is taken at 15 digits, so that 2.5 and 0.125 * 100 are the halves that they look like.
-    const double scaled = std::stod(goFormat(L"%.15g", value * scale));
+    const double scaled = std::wcstod(goFormat(L"%.15g", value * scale).c_str(), nullptr);
     const int mode = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(scaled) / scale;

@@ -257,6 +257,8 @@ TEST(Library, DatesAndTimes)
         {L"MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(1, True, vbMonday)",
          L"String FebruaryDecSundayMon"},
         {L"MonthName(13)", L"error 5"},
+        {L"Year(DateSerial(2024, 1, 1) + 1E+10)", L"error 6"},
+        {L"DateSerial(2024, 1, 2147483647)", L"error 5"},
         {L"DatePart(\"ww\", #12/31/2024#, vbMonday, vbFirstFourDays) & DatePart(\"ww\", #1/1/2021#, vbMonday, "
          L"vbFirstFourDays)",
          L"String 153"},
@@ -403,6 +405,7 @@ TEST(Library, ProceduresFlowAndStaticVariables)
         {L"r = Greet() & Greet(\"me\") & Greet(, 2) & Greet(\"x\", 3)", L"!you!me!!you!!!x", procedures},
         {L"r = 1|GoSub Twice|GoSub Twice|r = r & \"done\"|Exit Sub|Twice:|r = r * 2|Return", L"4done"},
         {L"Return", L"error 3"},
+        {L"Again:|GoSub Again", L"error 28"},
         {L"For v = 1 To 10|Select Case v|Case 1, 3 To 4: r = r & \"a\"|Case Is >= 9: r = r & \"c\"|Case Else: r = r & "
          L"\".\"|"
          L"End Select|Next",
