@@ -9,6 +9,7 @@ namespace vba
 namespace
 {
 constexpr int kDeepestCall = 200;
+constexpr size_t kDeepestGoSub = 10000;
 
 bool gbCanStandFor(const Type& variable, const Type& parameter)
 {
@@ -29,10 +30,20 @@ Place goBindParameter(const Parameter& parameter, const Operand& argument)
 
 Place goElementOf(const Operand& array, const Operands& indexes)
 {
-    if (indexes.size() != 1)
-        gvRaise(kSubscriptOutOfRange);
     const IID elementInterface = array.moPlace() ? array.moPlace()->moType().moInterface : IID_IDispatch;
-    return Place::mzElement(array.moPeek(), glAsLong(indexes.front().moValue()), elementInterface);
+    Indexes position;
+    for (const Operand& index : indexes)
+        position.push_back(glAsLong(index.moValue()));
+    return Place::mzElement(array.moPeek(), position, elementInterface);
+}
+
+/// The arguments from the ParamArray's position on, as an array that counts from 0.
+Operand goRestOf(const Operands& arguments, size_t first)
+{
+    Values rest;
+    for (size_t index = first; index < arguments.size(); ++index)
+        rest.push_back(arguments[index].moValue());
+    return Operand(goArrayOf(rest));
 }
 
 /// A Let to a variable that is declared as an object goes to that object's default member.
@@ -62,6 +73,11 @@ Activation::Activation(Runtime& runtime, const Procedure& procedure, const Opera
     for (const Parameter& parameter : procedure.moParameters)
     {
         const size_t index = moVariables.size();
+        if (parameter.mbParamArray)
+        {
+            moVariables.push_back(goBindParameter(parameter, goRestOf(arguments, index)));
+            continue;
+        }
         const bool isGiven = index < arguments.size() && !gbIsMissing(arguments[index].moPeek());
         if (!isGiven && !parameter.moDefault)
             gvRaise(kArgumentNotOptional);
@@ -115,6 +131,8 @@ void Activation::mvExecute(const Assignment& assignment)
         gvRaise(kObjectRequired);
 
     const Expression& target = assignment.moTarget;
+    if (assignment.mlKind == Assignment::kErase)
+        return moEvaluate(target).moPlace()->mvErase();
     if (target.mbIs<Variable>())
         return gvStore(*moEvaluate(target).moPlace(), assignment.mlKind, value);
 
@@ -155,6 +173,22 @@ void Activation::mvExecute(const Resume& resume)
         mlNext = *moFailed + (resume.mbNext ? 1 : 0);
     moFailed.reset();
     moRuntime.moError = {};
+}
+
+void Activation::mvExecute(const GoSub& goSub)
+{
+    if (moReturns.size() >= kDeepestGoSub)
+        gvRaise(kOutOfStack);
+    moReturns.push_back(mlNext);
+    mvGoTo(goSub.mlTarget);
+}
+
+void Activation::mvExecute(const Return&)
+{
+    if (moReturns.empty())
+        gvRaise(kReturnWithoutGoSub);
+    mlNext = moReturns.back();
+    moReturns.pop_back();
 }
 
 Operands Activation::moEvaluateFrom(const Expressions& expressions, size_t first)

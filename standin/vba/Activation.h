@@ -25,6 +25,8 @@ private:
     void mvExecute(const Jump& jump);
     void mvExecute(const OnError& onError);
     void mvExecute(const Resume& resume);
+    void mvExecute(const GoSub& goSub);
+    void mvExecute(const Return& back);
 
     Value moValueOf(const Expression& expression) { return moEvaluate(expression).moValue(); }
     Operands moEvaluateFrom(const Expressions& expressions, size_t first);
@@ -43,5 +45,7 @@ private:
     OnError moOnError;
     /// The statement whose error the handler is dealing with.
     std::optional<size_t> moFailed;
+    /// Where each GoSub that has not returned yet goes on.
+    std::vector<size_t> moReturns;
 };
 } // namespace vba

@@ -139,14 +139,14 @@ Expression BodyParser::moParseCaseTest(const Expression& subject)
         const Token& relation = moReader.moTake();
         if (relation.mlKind != Token::kSymbol || glBinaryPrecedence(relation.moText) != kComparison)
             moReader.mvFail(L"Expected: comparison");
-        return goBinaryOperation(relation.moText, subject, moExpressions.moParse());
+        return goBinaryOperation(relation.moText, subject, moExpressions.moParse(), moScope.mbComparesText);
     }
 
     Expression first = moExpressions.moParse();
     if (!moReader.mbTake(L"To"))
-        return goBinaryOperation(L"=", subject, std::move(first));
-    return goBinaryOperation(L"And", goBinaryOperation(L">=", subject, std::move(first)),
-                             goBinaryOperation(L"<=", subject, moExpressions.moParse()));
+        return goBinaryOperation(L"=", subject, std::move(first), moScope.mbComparesText);
+    return goBinaryOperation(L"And", goBinaryOperation(L">=", subject, std::move(first), moScope.mbComparesText),
+                             goBinaryOperation(L"<=", subject, moExpressions.moParse(), moScope.mbComparesText));
 }
 
 void BodyParser::mvParseFor()

@@ -5,6 +5,8 @@
 #include "standin/vba/Runtime.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <utility>
 
 namespace vba
@@ -13,26 +15,68 @@ namespace
 {
 constexpr size_t kUnplaced = SIZE_MAX;
 
-/// (array, lower bound, upper bound, preserve)
+/// (array, element kind or VT_EMPTY for that of the array, preserve, lower bound, upper bound, ...)
 Value goResized(const Call& call)
 {
-    const SAFEARRAYBOUND bounds = goBounds(call.mlNumber(1), call.mlNumber(2));
-    const bool isArray = gbIsArray(call[0]);
-    const Value resized = goNewArray(isArray ? call[0].vt & VT_TYPEMASK : VT_VARIANT, bounds);
-    if (!gbIsTrue(call[3]) || (isArray && !call[0].parray))
+    Bounds bounds;
+    for (size_t index = 3; index + 1 < call.moArguments.size(); index += 2)
+        bounds.push_back(goBounds(call.mlNumber(index), call.mlNumber(index + 1)));
+    const bool hasItems = gbIsArray(call[0]) && call[0].parray;
+    VARTYPE kind = VARTYPE(call.mlNumber(1));
+    if (kind == VT_EMPTY)
+        kind = gbIsArray(call[0]) ? call[0].vt & VT_TYPEMASK : VT_VARIANT;
+    const Value resized = goNewArray(kind, bounds);
+    if (!gbIsTrue(call[2]) || !hasItems)
         return resized;
 
-    if (goBoundsOf(call[0]).lLbound != bounds.lLbound)
+    // Only the upper bound of the last dimension may change.
+    const Bounds old = goAllBoundsOf(call[0]);
+    if (old.size() != bounds.size() || old.back().lLbound != bounds.back().lLbound)
         gvRaise(kSubscriptOutOfRange);
-    const Values items = goItemsOf(call[0]);
-    for (size_t offset = 0; offset < std::min<size_t>(items.size(), bounds.cElements); ++offset)
-        Place::mzElement(resized, bounds.lLbound + long(offset)).mvWrite(items[offset]);
+    for (size_t dimension = 0; dimension + 1 < old.size(); ++dimension)
+    {
+        if (old[dimension].lLbound != bounds[dimension].lLbound ||
+            old[dimension].cElements != bounds[dimension].cElements)
+            gvRaise(kSubscriptOutOfRange);
+    }
+    const LONGLONG end = bounds.back().lLbound + LONGLONG(bounds.back().cElements);
+    for (const Indexes& indexes : goAllIndexes(old))
+    {
+        if (indexes.back() < end)
+            Place::mzElement(resized, indexes).mvWrite(Place::mzElement(call[0], indexes).moRead());
+    }
     return resized;
+}
+
+/// (text, start, length, replacement): as many characters as fit, and the text keeps its length.
+Value goMidReplaced(const Call& call)
+{
+    std::wstring text = call.moText(0);
+    const long start = call.mlNumber(1);
+    if (start < 1 || size_t(start) > text.size())
+        gvRaise(kInvalidCall);
+    const std::wstring replacement = call.moText(3);
+    const long length = call.mlNumber(2, LONG_MAX);
+    if (length < 0)
+        gvRaise(kInvalidCall);
+    const size_t count = std::min({size_t(length), replacement.size(), text.size() - size_t(start - 1)});
+    text.replace(size_t(start - 1), count, replacement.substr(0, count));
+    return goTextVariant(text);
+}
+
+/// (text, value): the value in the text's length, at its left or its right.
+template <bool AtLeft>
+Value goAligned(const Call& call)
+{
+    const size_t width = call.moText(0).size();
+    const std::wstring value = call.moText(1).substr(0, width);
+    const std::wstring blanks(width - value.size(), L' ');
+    return goTextVariant(AtLeft ? value + blanks : blanks + value);
 }
 } // namespace
 
-BodyParser::BodyParser(TokenReader& reader, const Scope& module, Procedure& procedure)
-    : moReader(reader), moProcedure(procedure), moScope(module, procedure.moVariables)
+BodyParser::BodyParser(TokenReader& reader, Scope& module, Procedure& procedure)
+    : moReader(reader), moProcedure(procedure), moModule(module), moScope(module, procedure.moVariables)
 {
     moExpressions.moProcedure = &procedure;
 }
@@ -60,7 +104,11 @@ void BodyParser::mvParseStatement()
     static constexpr std::pair<std::wstring_view, Parse> kStatements[] = {
         {L"Dim", [](BodyParser& self) { self.moDeclarations.mvParseVariables(); }},
         {L"Const", [](BodyParser& self) { self.moDeclarations.mvParseConstants(); }},
+        {L"Static", [](BodyParser& self) { self.moDeclarations.mvParseVariables(&self.moModule); }},
         {L"ReDim", [](BodyParser& self) { self.mvParseReDim(); }},
+        {L"Erase", [](BodyParser& self) { self.mvParseErase(); }},
+        {L"LSet", [](BodyParser& self) { self.mvParseAlignment(&goAligned<true>); }},
+        {L"RSet", [](BodyParser& self) { self.mvParseAlignment(&goAligned<false>); }},
         {L"Set", [](BodyParser& self) { self.mvParseAssignment(Assignment::kSet); }},
         {L"Call", [](BodyParser& self) { self.mvEmit(Evaluation{self.moExpressions.moParseExplicitCall()}); }},
         {L"If", [](BodyParser& self) { self.mvParseIf(); }},
@@ -72,10 +120,13 @@ void BodyParser::mvParseStatement()
         {L"With", [](BodyParser& self) { self.mvParseWith(); }},
         {L"Exit", [](BodyParser& self) { self.mvParseExit(); }},
         {L"GoTo", [](BodyParser& self) { self.mvEmit(Jump{self.mlNamedLabel()}); }},
+        {L"GoSub", [](BodyParser& self) { self.mvEmit(GoSub{self.mlNamedLabel()}); }},
+        {L"Return", [](BodyParser& self) { self.mvEmit(Return{}); }},
         {L"On Error", [](BodyParser& self) { self.mvParseOnError(); }},
         {L"Resume", [](BodyParser& self) { self.mvParseResume(); }},
         {L"Open", [](BodyParser& self) { self.mvParseOpen(); }},
         {L"Print #", [](BodyParser& self) { self.mvParsePrint(); }},
+        {L"Debug . Print", [](BodyParser& self) { self.mvParseDebugPrint(); }},
         {L"Close", [](BodyParser& self) { self.mvParseClose(); }},
     };
     for (const auto& [keyword, parse] : kStatements)
@@ -86,7 +137,10 @@ void BodyParser::mvParseStatement()
 
     if (gbIsReserved(moReader.moPeek().moText))
         moReader.mvFail(L"Unexpected: " + moReader.moPeek().moText);
-    if (mbSeesAssignment())
+    const bool seesMid = moReader.mbSees(L"Mid") || moReader.mbSees(L"Mid$");
+    if (seesMid && moReader.mbSees(L"(", 1) && mbSeesAssignment())
+        mvParseMidAssignment();
+    else if (mbSeesAssignment())
         mvParseAssignment(Assignment::kLet);
     else
         mvEmit(Evaluation{moExpressions.moParseBareCall()});
@@ -121,22 +175,85 @@ void BodyParser::mvParseAssignment(Assignment::Kind kind)
 void BodyParser::mvParseReDim()
 {
     const bool preserve = moReader.mbTake(L"Preserve");
-    const Expression* array = std::get_if<Expression>(moScope.moFind(moReader.moExpectName()));
+    do
+        mvParseReDimOf(preserve);
+    while (moReader.mbTake(L","));
+}
+
+void BodyParser::mvParseReDimOf(bool preserve)
+{
+    const std::wstring name = moReader.moExpectName();
+    Expressions bounds;
+    moReader.mvExpect(L"(");
+    do
+    {
+        Expression lower = goLiteral(moScope.mlArrayBase);
+        Expression upper = moExpressions.moParse();
+        if (moReader.mbTake(L"To"))
+            lower = std::exchange(upper, moExpressions.moParse());
+        bounds.push_back(std::move(lower));
+        bounds.push_back(std::move(upper));
+    } while (moReader.mbTake(L","));
+    moReader.mvExpect(L")");
+    const bool saysType = moReader.mbSees(L"As");
+    const Type elementType = moDeclarations.moParseType();
+
+    // A ReDim of a name that is nowhere declared declares a dynamic array.
+    if (!moScope.moFind(name))
+        moDeclarations.mvDeclare(name, moScope.moNewVariable({VARTYPE(elementType.mlKind | VT_ARRAY)}));
+    const Expression* array = std::get_if<Expression>(moScope.moFind(name));
     if (!array || !array->mbIs<Variable>() || !(array->moType.mbIsArray() || array->moType.mbIsVariant()))
         moReader.mvFail(L"Expected array");
     if (array->moType.moFixedBounds)
         moReader.mvFail(L"Array already dimensioned");
+    if (saysType && array->moType.mbIsArray() && array->moType.moElement().mlKind != elementType.mlKind)
+        moReader.mvFail(L"Can't change data types of array elements");
 
+    const VARTYPE kind = array->moType.mbIsArray() ? array->moType.moElement().mlKind
+                         : saysType                ? elementType.mlKind
+                                                   : VARTYPE(VT_EMPTY);
+    Expressions operands{*array, goLiteral(short(kind)), goLiteral(preserve)};
+    std::ranges::move(bounds, std::back_inserter(operands));
+    mvEmit(Assignment{Assignment::kLet, *array, {Computation{&goResized}, {}, std::move(operands)}});
+}
+
+void BodyParser::mvParseErase()
+{
+    do
+    {
+        const Expression* array = std::get_if<Expression>(moScope.moFind(moReader.moExpectName()));
+        if (!array || !array->mbIs<Variable>() || !(array->moType.mbIsArray() || array->moType.mbIsVariant()))
+            moReader.mvFail(L"Expected array");
+        mvEmit(Assignment{Assignment::kErase, *array, goLiteral({})});
+    } while (moReader.mbTake(L","));
+}
+
+void BodyParser::mvParseMidAssignment()
+{
+    moReader.moTake();
     moReader.mvExpect(L"(");
-    Expression lower = goLiteral(0L);
-    Expression upper = moExpressions.moParse();
-    if (moReader.mbTake(L"To"))
-        lower = std::exchange(upper, moExpressions.moParse());
+    Expression target = moExpressions.moParseTarget();
+    if (!target.moType.mbIsVariant() && target.moType.mlKind != VT_BSTR)
+        moReader.mvFail(L"Type mismatch");
+    moReader.mvExpect(L",");
+    Expression start = moExpressions.moParse();
+    Expression length = moReader.mbTake(L",") ? moExpressions.moParse() : goLiteral(goMissing());
     moReader.mvExpect(L")");
-    mvEmit(
-        Assignment{Assignment::kLet,
-                   *array,
-                   {Computation{&goResized}, {}, {*array, std::move(lower), std::move(upper), goLiteral(preserve)}}});
+    moReader.mvExpect(L"=");
+    Expression value = moExpressions.moParse();
+    Expression replaced{
+        Computation{&goMidReplaced}, {VT_BSTR}, {target, std::move(start), std::move(length), std::move(value)}};
+    mvEmit(Assignment{Assignment::kLet, std::move(target), std::move(replaced)});
+}
+
+void BodyParser::mvParseAlignment(Function align)
+{
+    Expression target = moExpressions.moParseTarget();
+    if (!target.moType.mbIsVariant() && target.moType.mlKind != VT_BSTR)
+        moReader.mvFail(L"Type mismatch");
+    moReader.mvExpect(L"=");
+    Expression aligned{Computation{align}, {VT_BSTR}, {target, moExpressions.moParse()}};
+    mvEmit(Assignment{Assignment::kLet, std::move(target), std::move(aligned)});
 }
 
 void BodyParser::mvParseExit()
@@ -194,6 +311,18 @@ void BodyParser::mvParsePrint()
     if (endsLine)
         arguments.push_back(goLiteral(goTextVariant(L"\r\n")));
     mvEmitCall(&goPrintToFile, std::move(arguments));
+}
+
+/// No one sees the Immediate window of an application that runs hidden, but the items are still evaluated.
+void BodyParser::mvParseDebugPrint()
+{
+    Expressions items;
+    while (!moReader.mbAtEndOfStatement())
+    {
+        if (!moReader.mbTake(L";") && !moReader.mbTake(L","))
+            items.push_back(moExpressions.moParse());
+    }
+    mvEmitCall([](const Call&) { return Value(); }, std::move(items));
 }
 
 void BodyParser::mvParseClose()

@@ -14,7 +14,7 @@ class BodyParser
 {
 public:
     /// The reader stands at the end of the procedure's head.
-    BodyParser(TokenReader& reader, const Scope& module, Procedure& procedure);
+    BodyParser(TokenReader& reader, Scope& module, Procedure& procedure);
 
     void mvParse();
 
@@ -32,11 +32,16 @@ private:
     bool mbSeesAssignment() const;
     void mvParseAssignment(Assignment::Kind kind);
     void mvParseReDim();
+    void mvParseReDimOf(bool preserve);
+    void mvParseErase();
+    void mvParseMidAssignment();
+    void mvParseAlignment(Function align);
     void mvParseExit();
     void mvParseOnError();
     void mvParseResume();
     void mvParseOpen();
     void mvParsePrint();
+    void mvParseDebugPrint();
     void mvParseClose();
     Expression moParseFileNumber();
 
@@ -72,6 +77,7 @@ private:
 
     TokenReader& moReader;
     Procedure& moProcedure;
+    Scope& moModule; ///< where Static variables are kept, from one call to the next
     Scope moScope;
     ExpressionParser moExpressions{moReader, moScope};
     DeclarationParser moDeclarations{moReader, moScope};

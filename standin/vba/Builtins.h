@@ -16,9 +16,18 @@ struct Builtin
 };
 
 /// The conversions that StrConv knows.
+constexpr long kToUpperCase = 1;
+constexpr long kToLowerCase = 2;
+constexpr long kToProperCase = 3;
 constexpr long kToUnicode = 64;
 constexpr long kFromUnicode = 128;
 
 std::span<const Builtin> goTextFunctions();
 std::span<const Builtin> goGeneralFunctions();
+std::span<const Builtin> goMathFunctions();
+std::span<const Builtin> goConversionFunctions();
+std::span<const Builtin> goDateFunctions();
+std::span<const Builtin> goInformationFunctions();
+std::span<const Builtin> goArrayFunctions();
+std::span<const Builtin> goFormatFunctions();
 } // namespace vba

@@ -4,33 +4,40 @@
 
 namespace vba
 {
-void DeclarationParser::mvParseVariables()
+void DeclarationParser::mvParseVariables(Scope* storage)
 {
     do
     {
         const std::wstring name = moReader.moExpectName();
         const bool isArray = moReader.mbTake(L"(");
-        std::optional<SAFEARRAYBOUND> bounds;
+        std::optional<Bounds> bounds;
         if (isArray && !moReader.mbTake(L")"))
             bounds = moParseFixedBounds();
 
-        Type type = moParseType();
+        Type type = moParseType(true);
+        if (isArray && type.mbCreatesObject)
+            moReader.mvFail(L"Invalid use of New keyword");
         type.mlKind |= isArray ? VT_ARRAY : 0;
         type.moFixedBounds = bounds;
-        mvDeclare(name, moScope.moNewVariable(type));
+        mvDeclare(name, (storage ? *storage : moScope).moNewVariable(type));
     } while (moReader.mbTake(L","));
 }
 
-SAFEARRAYBOUND DeclarationParser::moParseFixedBounds()
+Bounds DeclarationParser::moParseFixedBounds()
 {
-    long lower = 0;
-    long upper = moParseConstant(VT_I4).lVal;
-    if (moReader.mbTake(L"To"))
-        lower = std::exchange(upper, moParseConstant(VT_I4).lVal);
-    if (upper < lower)
-        moReader.mvFail(L"Range has no values");
+    Bounds bounds;
+    do
+    {
+        long lower = moScope.mlArrayBase;
+        long upper = moParseConstant(VT_I4).lVal;
+        if (moReader.mbTake(L"To"))
+            lower = std::exchange(upper, moParseConstant(VT_I4).lVal);
+        if (upper < lower)
+            moReader.mvFail(L"Range has no values");
+        bounds.push_back(goBounds(lower, upper));
+    } while (moReader.mbTake(L","));
     moReader.mvExpect(L")");
-    return goBounds(lower, upper);
+    return bounds;
 }
 
 void DeclarationParser::mvParseConstants()
@@ -51,6 +58,8 @@ std::vector<Parameter> DeclarationParser::moParseParameters()
         return parameters;
     do
     {
+        if (!parameters.empty() && parameters.back().mbParamArray)
+            moReader.mvFail(L"ParamArray must be the last parameter");
         if (!parameters.empty() && parameters.back().moDefault && !moReader.mbSees(L"Optional"))
             moReader.mvFail(L"Expected: Optional");
         parameters.push_back(moParseParameter());
@@ -61,6 +70,13 @@ std::vector<Parameter> DeclarationParser::moParseParameters()
 
 Parameter DeclarationParser::moParseParameter()
 {
+    if (moReader.mbTake(L"ParamArray"))
+    {
+        Parameter rest{.moName = moReader.moExpectName(), .moType = {VT_ARRAY | VT_VARIANT}, .mbParamArray = true};
+        if (!moReader.mbTake(L"( )") || !moParseType().mbIsVariant())
+            moReader.mvFail(L"ParamArray must be declared as an array of Variant");
+        return rest;
+    }
     const bool isOptional = moReader.mbTake(L"Optional");
     const bool byValue = !moReader.mbTake(L"ByRef") && moReader.mbTake(L"ByVal");
     Parameter parameter{.moName = moReader.moExpectName(), .mbByValue = byValue};
@@ -78,17 +94,24 @@ Parameter DeclarationParser::moParseParameter()
     return parameter;
 }
 
-Type DeclarationParser::moParseType()
+Type DeclarationParser::moParseType(bool mayCreate)
 {
     if (!moReader.mbTake(L"As"))
         return {};
+    const bool creates = moReader.mbTake(L"New");
+    if (creates && !mayCreate)
+        moReader.mvFail(L"Invalid use of New keyword");
     std::wstring name = moReader.moExpectWord();
     if (moReader.mbTake(L"."))
         name += L"." + moReader.moExpectWord();
     const Type* type = moScope.moFindType(name);
     if (!type)
         moReader.mvFail(L"User-defined type not defined: " + name);
-    return *type;
+    if (creates && !type->mbIsObject())
+        moReader.mvFail(L"Invalid use of New keyword");
+    Type declared = *type;
+    declared.mbCreatesObject = creates;
+    return declared;
 }
 
 void DeclarationParser::mvDeclare(const std::wstring& name, Symbol symbol)

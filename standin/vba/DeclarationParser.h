@@ -10,20 +10,20 @@ class DeclarationParser
 public:
     DeclarationParser(TokenReader& reader, Scope& scope) : moReader(reader), moScope(scope) {}
 
-    /// What follows `Dim`.
-    void mvParseVariables();
+    /// What follows `Dim`, or `Static` with the module's scope as the storage that outlives a call.
+    void mvParseVariables(Scope* storage = nullptr);
     /// What follows `Const`.
     void mvParseConstants();
     /// A procedure's parameters with their parentheses.
     std::vector<Parameter> moParseParameters();
-    /// `As` and a type; Variant when there is no `As`.
-    Type moParseType();
+    /// `As` and a type; Variant when there is no `As`. A variable's may be `As New`.
+    Type moParseType(bool mayCreate = false);
 
     void mvDeclare(const std::wstring& name, Symbol symbol);
 
 private:
     Parameter moParseParameter();
-    SAFEARRAYBOUND moParseFixedBounds();
+    Bounds moParseFixedBounds();
     Value moParseConstant(VARTYPE kind) { return ExpressionParser(moReader, moScope).moParseConstant(kind); }
 
     TokenReader& moReader;

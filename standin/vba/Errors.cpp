@@ -17,6 +17,7 @@ struct KnownError
 };
 
 constexpr KnownError kKnownErrors[] = {
+    {kReturnWithoutGoSub, L"Return without GoSub"},
     {kInvalidCall, L"Invalid procedure call or argument", E_INVALIDARG, MacroError::kInvalidArgument},
     {kOverflow, L"Overflow", DISP_E_OVERFLOW, MacroError::kOverflow},
     {kOutOfMemory, L"Out of memory", E_OUTOFMEMORY, MacroError::kOutOfMemory},
@@ -43,6 +44,7 @@ constexpr KnownError kKnownErrors[] = {
     {kWrongArgumentCount, L"Wrong number of arguments or invalid property assignment", DISP_E_BADPARAMCOUNT,
      MacroError::kParameterCount},
     {kEntryPointNotFound, L"Specified DLL function not found"},
+    {kKeyInUse, L"This key is already associated with an element of this collection"},
 };
 
 KnownError goLookUp(long number)
@@ -53,6 +55,11 @@ KnownError goLookUp(long number)
     return {number, FAILED(number) ? L"Automation error" : L"Application-defined or object-defined error"};
 }
 } // namespace
+
+std::wstring goErrorText(long number)
+{
+    return goLookUp(number).moDescription;
+}
 
 void gvRaise(long number, const std::wstring& description)
 {

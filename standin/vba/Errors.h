@@ -17,10 +17,12 @@ struct RuntimeError
     long mlNumber = 0;
     std::wstring moDescription;
     int mlLine = 0;
+    std::wstring moSource = {};
 };
 
 enum ErrorNumber : long
 {
+    kReturnWithoutGoSub = 3,
     kInvalidCall = 5,
     kOverflow = 6,
     kOutOfMemory = 7,
@@ -46,10 +48,14 @@ enum ErrorNumber : long
     kArgumentNotOptional = 449,
     kWrongArgumentCount = 450,
     kEntryPointNotFound = 453,
+    kKeyInUse = 457,
 };
 
 /// Raises a run-time error; without a description it gets the language's own for that number.
 [[noreturn]] void gvRaise(long number, const std::wstring& description = {});
+
+/// The language's own text for the error number.
+std::wstring goErrorText(long number);
 
 /// The error number under which a macro sees a failed COM call.
 long glErrorNumber(HRESULT failure);

@@ -1,5 +1,6 @@
 #include "standin/vba/ExpressionParser.h"
 
+#include "standin/vba/Collection.h"
 #include "standin/vba/Runtime.h"
 
 namespace vba
@@ -84,7 +85,7 @@ Expression ExpressionParser::moParseAbove(Precedence precedence)
     for (Precedence next; (next = glBinaryPrecedence(moReader.moPeek().moText)) > precedence;)
     {
         const std::wstring symbol = moReader.moTake().moText;
-        left = goBinaryOperation(symbol, std::move(left), moParseAbove(next));
+        left = goBinaryOperation(symbol, std::move(left), moParseAbove(next), moScope.mbComparesText);
     }
     return left;
 }
@@ -103,11 +104,49 @@ Expression ExpressionParser::moParseOperand()
         moReader.mvExpect(L")");
         return goParenthesized(std::move(inner));
     }
+    if (moReader.mbTake(L"New"))
+        return moParseNew();
+    if (moReader.mbTake(L"TypeOf"))
+        return moParseTypeOf();
 
     Expression chain = moParseChain(Use::kValue);
     if (chain.moType.mlKind == VT_VOID)
         moReader.mvFail(L"Expected Function or variable");
     return chain;
+}
+
+Expression ExpressionParser::moParseNew()
+{
+    const Type* type = moScope.moFindType(moReader.moExpectWord());
+    if (!type || type->moInterface != kCollectionInterface)
+        moReader.mvFail(L"Invalid use of New keyword");
+    return {Computation{[](const Call&) { return goNewObject(kCollectionInterface); }}, *type};
+}
+
+/// `TypeOf object Is Type`: whether the object has the type's interface. Nothing has none.
+Expression ExpressionParser::moParseTypeOf()
+{
+    Expression object = moParseAbove(kComparison);
+    moReader.mvExpect(L"Is");
+    std::wstring name = moReader.moExpectWord();
+    if (moReader.mbTake(L"."))
+        name += L"." + moReader.moExpectWord();
+    const Type* type = moScope.moFindType(name);
+    if (!type || !type->mbIsObject())
+        moReader.mvFail(L"Expected: object type");
+    wchar_t interfaceText[40] = {};
+    StringFromGUID2(type->moInterface, interfaceText, int(std::size(interfaceText)));
+    const auto has = [](const Call& call) {
+        IID wanted{};
+        IIDFromString(call.moText(1).c_str(), &wanted);
+        const ComPtr<IDispatch> given = goAsObject(call[0]);
+        void* found = nullptr;
+        if (!given || FAILED(given->QueryInterface(wanted, &found)))
+            return Value(false);
+        static_cast<IUnknown*>(found)->Release();
+        return Value(true);
+    };
+    return {Computation{has}, {VT_BOOL}, {std::move(object), goLiteral(goTextVariant(interfaceText))}};
 }
 
 /// A name, or the object of a With block, with all the members and indexes that follow it.
@@ -217,9 +256,10 @@ Expressions ExpressionParser::moParseArgumentList()
 
 Expression ExpressionParser::moCallOf(const Procedure& procedure, Expressions arguments) const
 {
-    if (arguments.size() > procedure.moParameters.size())
+    const bool takesRest = !procedure.moParameters.empty() && procedure.moParameters.back().mbParamArray;
+    if (arguments.size() > procedure.moParameters.size() && !takesRest)
         moReader.mvFail(L"Wrong number of arguments: " + procedure.moName);
-    for (size_t index = 0; index < procedure.moParameters.size(); ++index)
+    for (size_t index = 0; index < procedure.moParameters.size() - (takesRest ? 1 : 0); ++index)
     {
         const Parameter& parameter = procedure.moParameters[index];
         const bool isOmitted = gbIsOmitted(arguments, index);

@@ -37,6 +37,8 @@ private:
 
     Expression moParseAbove(Precedence precedence);
     Expression moParseOperand();
+    Expression moParseNew();
+    Expression moParseTypeOf();
     Expression moParseCall(Use use);
     Expression moParseChain(Use use);
     Expression moParseName(Use use);

@@ -16,7 +16,7 @@ constexpr int kMostContinuations = 24;
 
 constexpr std::wstring_view kDigits = L"0123456789";
 constexpr std::wstring_view kSymbols[] = {L"<=", L">=", L"<>", L"<", L">", L"=", L"+", L"-", L"*", L"/",
-                                          L"\\", L"&",  L"(",  L")", L",", L".", L":", L";", L"#"};
+                                          L"\\", L"^",  L"&",  L"(", L")", L",", L".", L":", L";", L"#"};
 
 constexpr std::wstring_view kReservedWords =
     L" abs addressof and any array as boolean byref byte byval call case cbool cbyte ccur cdate cdbl cdec cint circle"
@@ -71,6 +71,8 @@ private:
             return {Token::kLiteral, {}, moScanHexadecimal()};
         if (mbIsDigitAt(0) || (moRest.front() == L'.' && mbIsDigitAt(1)))
             return {Token::kLiteral, {}, moScanDecimal()};
+        if (const std::optional<Value> date = moScanDate())
+            return {Token::kLiteral, {}, *date};
         for (const std::wstring_view symbol : kSymbols)
         {
             if (mbTake(symbol))
@@ -130,6 +132,25 @@ private:
             return long(number);
         const bool isWhole = written.find_first_not_of(kDigits) == std::wstring_view::npos && !mbTake(L"#");
         return isWhole ? goWholeNumber(number) : Value(number);
+    }
+
+    /// A date between "#", always written as in the United States: #12/31/1999#, #2024-02-29 13:00#.
+    std::optional<Value> moScanDate()
+    {
+        const size_t close = moRest.find(L'#', 1);
+        if (moRest.front() != L'#' || !mbIsDigitAt(1) || close == std::wstring_view::npos)
+            return std::nullopt;
+        const std::wstring_view inside = moRest.substr(1, close - 1);
+        if (inside.find_first_not_of(L"0123456789/-:. APMapm") != std::wstring_view::npos)
+            return std::nullopt;
+        const Value text = goTextVariant(inside);
+        Value date;
+        if (FAILED(VarDateFromStr(text.bstrVal, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), 0,
+                                  &date.date)))
+            throw CompileError{L"Invalid date literal", mlLine};
+        date.vt = VT_DATE;
+        moRest.remove_prefix(close + 1);
+        return date;
     }
 
     bool mbIsDigitAt(size_t index) const { return moRest.find_first_of(kDigits, index) == index; }

@@ -20,6 +20,7 @@ MacroResult goRunProcedure(const Program& program, std::wstring_view name)
         return {MacroError::kInvalidProcedureName, L"Sub or Function not defined: " + std::wstring(name)};
 
     Runtime runtime;
+    runtime.mbComparesText = program.mbComparesText;
     for (const Type& type : program.moGlobals)
         runtime.moGlobals.push_back(Place::mzNewVariable(type));
     goCallProcedure(runtime, *procedure, {});

@@ -48,8 +48,30 @@ private:
             moDeclarations.mvParseVariables();
         else if (moReader.mbTake(L"Option Explicit"))
             mbExplicit = true;
+        else if (moReader.mbTake(L"Option Compare"))
+            mvParseCompareOption();
+        else if (moReader.mbTake(L"Option Base"))
+            mvParseBaseOption();
+        else if (moReader.mbTake(L"Option Private Module"))
+            return;
         else
             moReader.mvFail(L"Invalid outside procedure");
+    }
+
+    void mvParseCompareOption()
+    {
+        moScope.mbComparesText = moReader.mbTake(L"Text") || moReader.mbTake(L"Database");
+        if (!moScope.mbComparesText)
+            moReader.mvExpect(L"Binary");
+        moProgram.mbComparesText = moScope.mbComparesText;
+    }
+
+    void mvParseBaseOption()
+    {
+        const Value& base = moReader.moPeek().moValue;
+        if (base.vt != VT_I2 || (base.iVal != 0 && base.iVal != 1))
+            moReader.mvFail(L"Expected: 0 or 1");
+        moScope.mlArrayBase = moReader.moTake().moValue.iVal;
     }
 
     void mvParseProcedure()

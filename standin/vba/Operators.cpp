@@ -6,6 +6,7 @@
 #include "standin/vba/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vba
@@ -35,11 +36,28 @@ Value goBinary(const Call& call)
 
 Value goConcatenate(const Call& call)
 {
+    if (call[0].vt == VT_NULL && call[1].vt == VT_NULL)
+        return goNull();
     const auto text = [&](size_t index) { return call[index].vt == VT_NULL ? std::wstring() : call.moText(index); };
     return goTextVariant(text(0) + text(1));
 }
 
+/// Any number to any power, as long as the result is a real number that a Double holds.
+Value goPower(const Call& call)
+{
+    if (call[0].vt == VT_NULL || call[1].vt == VT_NULL)
+        return goNull();
+    const double base = gdAsDouble(call[0]), exponent = gdAsDouble(call[1]);
+    const double power = std::pow(base, exponent);
+    if (std::isnan(power) || (std::isinf(power) && base == 0))
+        gvRaise(kInvalidCall);
+    if (std::isinf(power))
+        gvRaise(kOverflow);
+    return power;
+}
+
 /// Negative, zero or positive. Between two Variants every number is less than every text.
+template <bool ComparesText>
 int glOrder(const Value& left, const Value& right)
 {
     if (gbIsArray(left) || gbIsArray(right))
@@ -50,20 +68,25 @@ int glOrder(const Value& left, const Value& right)
         return int(first > second) - int(first < second);
     }
     if (left.vt == right.vt || left.vt == VT_EMPTY || right.vt == VT_EMPTY)
-        return goAsText(left).compare(goAsText(right));
+        return glCompareTexts(goAsText(left), goAsText(right), ComparesText);
     return left.vt == VT_BSTR ? 1 : -1;
 }
 
-template <class Relation>
+template <class Relation, bool ComparesText = false>
 Value goCompare(const Call& call)
 {
     if (call[0].vt == VT_NULL || call[1].vt == VT_NULL)
         return goNull();
-    return Relation()(glOrder(goPlain(call[0]), goPlain(call[1])), 0);
+    return Relation()(glOrder<ComparesText>(goPlain(call[0]), goPlain(call[1])), 0);
 }
 
+template <bool ComparesText = false>
 Value goLike(const Call& call)
 {
+    if (call[0].vt == VT_NULL || call[1].vt == VT_NULL)
+        return goNull();
+    if (ComparesText)
+        return gbIsLike(goToLower(call.moText(0)), goToLower(call.moText(1)));
     return gbIsLike(call.moText(0), call.moText(1));
 }
 
@@ -142,18 +165,28 @@ struct BinaryOperator
     Precedence mlPrecedence;
     Function moFunction;
     Builder moBuild = &goYielding<VT_VARIANT>;
+    Function moTextFunction = nullptr; ///< the comparison under Option Compare Text
 };
 
+template <class Relation>
+BinaryOperator goComparisonOperator(std::wstring_view symbol)
+{
+    return {symbol, kComparison, &goCompare<Relation>, &goComparison, &goCompare<Relation, true>};
+}
+
 const BinaryOperator kBinaryOperators[] = {
+    {L"Imp", kImp, &goBinary<VarImp>},
+    {L"Eqv", kEqv, &goBinary<VarEqv>},
+    {L"Xor", kXor, &goBinary<VarXor>},
     {L"Or", kOr, &goBinary<VarOr>},
     {L"And", kAnd, &goBinary<VarAnd>},
-    {L"=", kComparison, &goCompare<std::equal_to<>>, &goComparison},
-    {L"<>", kComparison, &goCompare<std::not_equal_to<>>, &goComparison},
-    {L"<", kComparison, &goCompare<std::less<>>, &goComparison},
-    {L"<=", kComparison, &goCompare<std::less_equal<>>, &goComparison},
-    {L">", kComparison, &goCompare<std::greater<>>, &goComparison},
-    {L">=", kComparison, &goCompare<std::greater_equal<>>, &goComparison},
-    {L"Like", kComparison, &goLike},
+    goComparisonOperator<std::equal_to<>>(L"="),
+    goComparisonOperator<std::not_equal_to<>>(L"<>"),
+    goComparisonOperator<std::less<>>(L"<"),
+    goComparisonOperator<std::less_equal<>>(L"<="),
+    goComparisonOperator<std::greater<>>(L">"),
+    goComparisonOperator<std::greater_equal<>>(L">="),
+    {L"Like", kComparison, &goLike<>, &goYielding<VT_VARIANT>, &goLike<true>},
     {L"Is", kComparison, &goIs},
     {L"&", kConcatenation, &goConcatenate, &goYielding<VT_BSTR>},
     {L"+", kSum, &goBinary<VarAdd>, &goArithmetic},
@@ -162,6 +195,7 @@ const BinaryOperator kBinaryOperators[] = {
     {L"\\", kIntegerQuotient, &goBinary<VarIdiv>, &goArithmetic},
     {L"*", kProduct, &goBinary<VarMul>, &goArithmetic},
     {L"/", kProduct, &goBinary<VarDiv>},
+    {L"^", kPower, &goPower},
 };
 
 const BinaryOperator* goFindOperator(std::wstring_view symbol)
@@ -178,10 +212,17 @@ Precedence glBinaryPrecedence(std::wstring_view symbol)
     return found ? found->mlPrecedence : kNoOperator;
 }
 
-Expression goBinaryOperation(std::wstring_view symbol, Expression left, Expression right)
+Expression goBinaryOperation(std::wstring_view symbol, Expression left, Expression right, bool comparesText)
 {
     const BinaryOperator& found = *goFindOperator(symbol);
-    return found.moBuild(found.moFunction, std::move(left), std::move(right));
+    const Function function = comparesText && found.moTextFunction ? found.moTextFunction : found.moFunction;
+    return found.moBuild(function, std::move(left), std::move(right));
+}
+
+int glCompareTexts(const std::wstring& left, const std::wstring& right, bool comparesText)
+{
+    const int order = comparesText ? goToLower(left).compare(goToLower(right)) : left.compare(right);
+    return std::clamp(order, -1, 1);
 }
 
 Expression goNegation(Expression operand)

@@ -1,5 +1,6 @@
 #include "platform/com/ComError.h"
 #include "platform/win/ScopeGuard.h"
+#include "standin/vba/Collection.h"
 #include "standin/vba/Scope.h"
 
 namespace vba
@@ -7,17 +8,23 @@ namespace vba
 namespace
 {
 constexpr std::pair<const wchar_t*, VARTYPE> kLanguageTypes[] = {
-    {L"Boolean", VT_BOOL}, {L"Integer", VT_I2},  {L"Long", VT_I4},         {L"LongPtr", VT_I8},
-    {L"Double", VT_R8},    {L"String", VT_BSTR}, {L"Object", VT_DISPATCH}, {L"Variant", VT_VARIANT},
+    {L"Boolean", VT_BOOL},    {L"Byte", VT_UI1},   {L"Integer", VT_I2},  {L"Long", VT_I4},
+    {L"LongLong", VT_I8},     {L"LongPtr", VT_I8}, {L"Single", VT_R4},   {L"Double", VT_R8},
+    {L"Currency", VT_CY},     {L"Date", VT_DATE},  {L"String", VT_BSTR}, {L"Object", VT_DISPATCH},
+    {L"Variant", VT_VARIANT},
 };
 
 /// The functions that may also be written with a "$" after the name.
-constexpr const wchar_t* kWithTextSuffix[] = {L"LCase", L"UCase", L"Trim", L"Left", L"Right", L"Mid", L"Chr", L"ChrW"};
+constexpr const wchar_t* kWithTextSuffix[] = {L"LCase", L"UCase", L"Trim", L"LTrim",  L"RTrim", L"Left",
+                                              L"Right", L"Mid",   L"Chr",  L"ChrW",   L"Space", L"String",
+                                              L"Hex",   L"Oct",   L"Str",  L"Format", L"Error"};
 
 void gvAddLanguage(Scope& scope)
 {
     for (const auto& [name, kind] : kLanguageTypes)
         scope.mvAddType(name, {kind});
+    scope.mvAddType(L"Collection", {VT_DISPATCH, kCollectionInterface});
+    scope.mvAddType(L"VBA.Collection", {VT_DISPATCH, kCollectionInterface});
 
     const std::pair<const wchar_t*, Value> constants[] = {
         {L"True", true},
@@ -30,16 +37,65 @@ void gvAddLanguage(Scope& scope)
         {L"vbCrLf", goTextVariant(L"\r\n")},
         {L"vbNewLine", goTextVariant(L"\r\n")},
         {L"vbTab", goTextVariant(L"\t")},
+        {L"vbBack", goTextVariant(L"\b")},
+        {L"vbFormFeed", goTextVariant(L"\f")},
+        {L"vbVerticalTab", goTextVariant(L"\v")},
+        {L"vbNullChar", goTextVariant(std::wstring(1, L'\0'))},
         {L"vbNullString", goInitialValue({VT_BSTR})},
+        {L"vbObjectError", long(0x80040000)},
+        {L"vbUseCompareOption", -1L},
         {L"vbBinaryCompare", 0L},
         {L"vbTextCompare", 1L},
+        {L"vbDatabaseCompare", 2L},
+        {L"vbTrue", -1L},
+        {L"vbFalse", 0L},
+        {L"vbUseDefault", -2L},
+        {L"vbUseSystemDayOfWeek", 0L},
+        {L"vbSunday", 1L},
+        {L"vbMonday", 2L},
+        {L"vbTuesday", 3L},
+        {L"vbWednesday", 4L},
+        {L"vbThursday", 5L},
+        {L"vbFriday", 6L},
+        {L"vbSaturday", 7L},
+        {L"vbUseSystem", 0L},
+        {L"vbFirstJan1", 1L},
+        {L"vbFirstFourDays", 2L},
+        {L"vbFirstFullWeek", 3L},
+        {L"vbGeneralDate", 0L},
+        {L"vbLongDate", 1L},
+        {L"vbShortDate", 2L},
+        {L"vbLongTime", 3L},
+        {L"vbShortTime", 4L},
+        {L"vbEmpty", long(VT_EMPTY)},
+        {L"vbNull", long(VT_NULL)},
+        {L"vbInteger", long(VT_I2)},
+        {L"vbLong", long(VT_I4)},
+        {L"vbSingle", long(VT_R4)},
+        {L"vbDouble", long(VT_R8)},
+        {L"vbCurrency", long(VT_CY)},
+        {L"vbDate", long(VT_DATE)},
+        {L"vbString", long(VT_BSTR)},
+        {L"vbObject", long(VT_DISPATCH)},
+        {L"vbError", long(VT_ERROR)},
+        {L"vbBoolean", long(VT_BOOL)},
+        {L"vbVariant", long(VT_VARIANT)},
+        {L"vbDecimal", long(VT_DECIMAL)},
+        {L"vbByte", long(VT_UI1)},
+        {L"vbLongLong", long(VT_I8)},
+        {L"vbArray", long(VT_ARRAY)},
+        {L"vbUpperCase", kToUpperCase},
+        {L"vbLowerCase", kToLowerCase},
+        {L"vbProperCase", kToProperCase},
         {L"vbUnicode", kToUnicode},
         {L"vbFromUnicode", kFromUnicode},
     };
     for (const auto& [name, value] : constants)
         scope.mbAdd(name, goLiteral(value));
 
-    for (const std::span<const Builtin> functions : {goTextFunctions(), goGeneralFunctions()})
+    for (const std::span<const Builtin> functions :
+         {goTextFunctions(), goGeneralFunctions(), goMathFunctions(), goConversionFunctions(), goDateFunctions(),
+          goInformationFunctions(), goArrayFunctions(), goFormatFunctions()})
     {
         for (const Builtin& function : functions)
             scope.mbAdd(function.moName, &function);

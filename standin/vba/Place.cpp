@@ -50,12 +50,25 @@ Place Place::mzNewVariable(const Type& type)
 
 Place Place::mzElement(const VARIANT& array, long index, const IID& elementInterface)
 {
-    const SAFEARRAYBOUND bounds = goBoundsOf(array);
-    if (index < bounds.lLbound || LONGLONG(index) - bounds.lLbound >= bounds.cElements)
+    return mzElement(array, Indexes{index}, elementInterface);
+}
+
+Place Place::mzElement(const VARIANT& array, const Indexes& indexes, const IID& elementInterface)
+{
+    const Bounds bounds = goAllBoundsOf(array);
+    if (indexes.size() != bounds.size())
         gvRaise(kSubscriptOutOfRange);
+    for (size_t dimension = 0; dimension < bounds.size(); ++dimension)
+    {
+        const long index = indexes[dimension];
+        if (index < bounds[dimension].lLbound ||
+            LONGLONG(index) - bounds[dimension].lLbound >= bounds[dimension].cElements)
+            gvRaise(kSubscriptOutOfRange);
+    }
 
     void* address = nullptr;
-    glCheck(SafeArrayPtrOfIndex(array.parray, &index, &address));
+    Indexes given = indexes;
+    glCheck(SafeArrayPtrOfIndex(array.parray, given.data(), &address));
     glCheck(SafeArrayLock(array.parray));
     const std::shared_ptr<SAFEARRAY> lock(array.parray, &SafeArrayUnlock);
     return Place(Type{array.vt, elementInterface}.moElement(), address, lock);
@@ -72,6 +85,18 @@ void Place::mvWrite(const Value& value) const
     auto* stored = static_cast<std::byte*>(moAddress);
     std::swap_ranges(stored, stored + glStoredSize(moDeclared.mlKind),
                      static_cast<std::byte*>(goStoredPart(incoming, moDeclared)));
+}
+
+void Place::mvErase() const
+{
+    const VARIANT old = moPeek();
+    if (!moDeclared.moFixedBounds)
+        return mvWrite(moDeclared.mbIsVariant() ? Value() : goInitialValue(moDeclared));
+    if (old.parray->cLocks > 0)
+        gvRaise(kArrayLocked);
+    const Value fresh = goInitialValue(moDeclared.moElement());
+    for (const Indexes& indexes : goAllIndexes(goAllBoundsOf(old)))
+        mzElement(old, indexes, moDeclared.moInterface).mvWrite(fresh);
 }
 
 VARIANT Place::moPeek() const

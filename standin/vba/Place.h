@@ -13,10 +13,13 @@ public:
     static Place mzNewVariable(const Type& type);
     /// The array stays locked for as long as the place is in use, so that it cannot be resized or freed under it.
     static Place mzElement(const VARIANT& array, long index, const IID& elementInterface = IID_IDispatch);
+    static Place mzElement(const VARIANT& array, const Indexes& indexes, const IID& elementInterface = IID_IDispatch);
 
     const Type& moType() const { return moDeclared; }
     Value moRead() const { return Value(moPeek()); }
     void mvWrite(const Value& value) const;
+    /// What Erase does: a fixed array's elements get their first values, anything else its first value or Empty.
+    void mvErase() const;
 
     /// What the place holds, without a copy; valid until the next write.
     VARIANT moPeek() const;

@@ -76,6 +76,7 @@ struct Assignment
         kLet,
         kSet,
         kEither, ///< objects as by Set, all else as by Let
+        kErase,  ///< the target's first value, whatever the value says
     };
 
     Kind mlKind;
@@ -108,7 +109,17 @@ struct Resume
     bool mbNext = false;
 };
 
-using Action = std::variant<Assignment, Evaluation, Jump, OnError, Resume>;
+/// Goes to the label, and comes back after this statement at the next `Return`.
+struct GoSub
+{
+    Label mlTarget;
+};
+
+struct Return
+{
+};
+
+using Action = std::variant<Assignment, Evaluation, Jump, OnError, Resume, GoSub, Return>;
 
 struct Statement
 {
@@ -122,6 +133,7 @@ struct Parameter
     Type moType = {};
     bool mbByValue = false;
     std::optional<Value> moDefault = {}; ///< present for an optional parameter
+    bool mbParamArray = false;           ///< takes the remaining arguments as an array of Variants
 };
 
 /// Where the code of a `Declare` lies.
@@ -146,6 +158,7 @@ struct Procedure
 struct Program
 {
     std::vector<Type> moGlobals;
+    bool mbComparesText = false; ///< Option Compare Text, which the text functions follow too
     std::deque<Procedure> moProcedures;
 };
 

@@ -18,6 +18,10 @@ struct Runtime
     /// The texts whose address the macro has taken.
     std::list<std::wstring> moPinnedTexts;
     int mlCallDepth = 0;
+    bool mbComparesText = false;
+    /// The state of Rnd, and its last answer, which Rnd(0) repeats.
+    ULONG mlRandomSeed = 0x50000;
+    float mfLastRandom = 0;
 };
 
 /// What a built-in function is called with.
@@ -32,6 +36,10 @@ public:
     std::wstring moText(size_t index, const wchar_t* absent) const { return mbHas(index) ? moText(index) : absent; }
     long mlNumber(size_t index) const { return glAsLong(moArguments[index]); }
     long mlNumber(size_t index, long absent) const { return mbHas(index) ? mlNumber(index) : absent; }
+    double mdNumber(size_t index) const { return gdAsDouble(moArguments[index]); }
+    bool mbIsNull(size_t index) const { return index < moArguments.size() && moArguments[index].vt == VT_NULL; }
+    /// The comparison that an argument asks for, else that of the module.
+    bool mbComparesText(size_t index) const { return mbHas(index) ? mlNumber(index) != 0 : moRuntime.mbComparesText; }
 
     Runtime& moRuntime;
     const Values moArguments;

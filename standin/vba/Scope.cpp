@@ -5,7 +5,8 @@
 namespace vba
 {
 Scope::Scope(const Scope& outer, std::vector<Type>& variables)
-    : mbDeclaresOnUse(outer.mbDeclaresOnUse), moOuter(&outer), moVariables(&variables)
+    : mbDeclaresOnUse(outer.mbDeclaresOnUse), mbComparesText(outer.mbComparesText), mlArrayBase(outer.mlArrayBase),
+      moOuter(&outer), moVariables(&variables)
 {
 }
 

@@ -36,6 +36,10 @@ public:
 
     /// Whether a name that was never declared becomes a variable, as it does in a module without Option Explicit.
     bool mbDeclaresOnUse = false;
+    /// Option Compare Text: texts compare without regard to case.
+    bool mbComparesText = false;
+    /// Option Base: the lower bound of an array whose declaration gives none.
+    long mlArrayBase = 0;
 
 private:
     const Scope* moOuter = nullptr;

@@ -1,6 +1,7 @@
 #include "standin/vba/Value.h"
 
 #include "platform/com/ComError.h"
+#include "standin/vba/Collection.h"
 #include "standin/vba/Dispatch.h"
 #include "standin/vba/Errors.h"
 
@@ -118,6 +119,8 @@ Value goInitialValue(const Type& type)
 {
     if (type.moFixedBounds)
         return goNewArray(type.moElement().mlKind, *type.moFixedBounds);
+    if (type.mbCreatesObject)
+        return goNewObject(type.moInterface);
     return type.mbIsVariant() ? Value() : goZeroOf(type.mlKind);
 }
 
@@ -130,8 +133,16 @@ SAFEARRAYBOUND goBounds(long lower, long upper)
 
 Value goNewArray(VARTYPE elementKind, SAFEARRAYBOUND bounds)
 {
+    return goNewArray(elementKind, Bounds{bounds});
+}
+
+Value goNewArray(VARTYPE elementKind, const Bounds& bounds)
+{
+    if (bounds.empty() || bounds.size() > 60)
+        gvRaise(kSubscriptOutOfRange);
     Value array = goZeroOf(VT_ARRAY | elementKind);
-    array.parray = SafeArrayCreate(elementKind, 1, &bounds);
+    Bounds given = bounds;
+    array.parray = SafeArrayCreate(elementKind, UINT(given.size()), given.data());
     if (!array.parray)
         gvRaise(kOutOfMemory);
     return array;
@@ -155,13 +166,53 @@ SAFEARRAYBOUND goBoundsOf(const VARIANT& array)
     return array.parray->rgsabound[0];
 }
 
+Bounds goAllBoundsOf(const VARIANT& array)
+{
+    if (!gbIsArray(array))
+        gvRaise(kTypeMismatch);
+    if (!array.parray)
+        gvRaise(kSubscriptOutOfRange);
+    Bounds bounds(array.parray->cDims);
+    for (UINT dimension = 1; dimension <= bounds.size(); ++dimension)
+    {
+        LONG lower = 0, upper = 0;
+        glCheck(SafeArrayGetLBound(array.parray, dimension, &lower));
+        glCheck(SafeArrayGetUBound(array.parray, dimension, &upper));
+        bounds[dimension - 1] = {ULONG(LONGLONG(upper) - lower + 1), lower};
+    }
+    return bounds;
+}
+
+std::vector<Indexes> goAllIndexes(const Bounds& bounds)
+{
+    std::vector<Indexes> all;
+    Indexes at;
+    for (const SAFEARRAYBOUND& bound : bounds)
+    {
+        if (bound.cElements == 0)
+            return all;
+        at.push_back(bound.lLbound);
+    }
+    while (true)
+    {
+        all.push_back(at);
+        size_t dimension = 0;
+        for (; dimension < at.size(); ++dimension)
+        {
+            if (++at[dimension] < bounds[dimension].lLbound + LONGLONG(bounds[dimension].cElements))
+                break;
+            at[dimension] = bounds[dimension].lLbound;
+        }
+        if (dimension == at.size())
+            return all;
+    }
+}
+
 Values goItemsOf(const VARIANT& array)
 {
-    const SAFEARRAYBOUND bounds = goBoundsOf(array);
     Values items;
-    items.reserve(bounds.cElements);
-    for (long offset = 0; offset < long(bounds.cElements); ++offset)
-        items.push_back(Place::mzElement(array, bounds.lLbound + offset).moRead());
+    for (const Indexes& indexes : goAllIndexes(goAllBoundsOf(array)))
+        items.push_back(Place::mzElement(array, indexes).moRead());
     return items;
 }
 } // namespace vba

@@ -9,13 +9,19 @@ namespace vba
 {
 using Value = _variant_t;
 using Values = std::vector<Value>;
+/// The bounds of an array's dimensions, the leftmost first.
+using Bounds = std::vector<SAFEARRAYBOUND>;
+/// A position in an array, an index for each dimension, the leftmost first.
+using Indexes = std::vector<long>;
 
 /// What follows `As` in a declaration, and what the compiler knows of an expression.
 struct Type
 {
     VARTYPE mlKind = VT_VARIANT; ///< with VT_ARRAY for an array
     IID moInterface = IID_IDispatch;
-    std::optional<SAFEARRAYBOUND> moFixedBounds = {};
+    std::optional<Bounds> moFixedBounds = {};
+    /// `As New`: the variable holds a new object from the start.
+    bool mbCreatesObject = false;
 
     bool mbIsVariant() const { return mlKind == VT_VARIANT; }
     bool mbIsObject() const { return mlKind == VT_DISPATCH; }
@@ -51,9 +57,15 @@ Value goInitialValue(const Type& type);
 
 SAFEARRAYBOUND goBounds(long lower, long upper);
 Value goNewArray(VARTYPE elementKind, SAFEARRAYBOUND bounds);
+Value goNewArray(VARTYPE elementKind, const Bounds& bounds);
 /// An array that counts from 0.
 Value goArrayOf(const Values& items, VARTYPE elementKind = VT_VARIANT);
 /// Raises for what is no array, and for a dynamic array that has no size yet.
 SAFEARRAYBOUND goBoundsOf(const VARIANT& array);
+/// Of an array of any number of dimensions, with the same faults.
+Bounds goAllBoundsOf(const VARIANT& array);
+/// Every position in the array, in the order of memory: the leftmost index changes fastest.
+std::vector<Indexes> goAllIndexes(const Bounds& bounds);
+/// The elements in the order of memory.
 Values goItemsOf(const VARIANT& array);
 } // namespace vba

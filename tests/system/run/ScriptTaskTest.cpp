@@ -1,7 +1,10 @@
 // Script tasks through the registered DLL, at the speed of the real clock.
 
+#include "platform/win/Files.h"
 #include "platform/win/ScopeGuard.h"
+#include "platform/win/Text.h"
 #include "standin/host/Host.h"
+#include "tests/support/Folders.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/cad/CadStandIn.h"
 #include "tests/support/session/Machine.h"
@@ -86,6 +89,16 @@ TEST_F(ScriptTask, TheApplicationHasTheTasksStlQualityAndNoAddInsAndTheRegistryI
     EXPECT_EQ(moRun().mlResult, S_OK);
     EXPECT_EQ(goReadOutput(moPath(L"Gearbox.vxtasm.stl"))[L"tessellation number"], L"1008");
     EXPECT_EQ(readRegistry(), before);
+}
+
+// The macro checks its own results, and saves the files only when each is the language's.
+TEST_F(ScriptTask, RunsAnAdministratorsMacroOfEverydayConstructs)
+{
+    const std::optional<std::string> macro = goReadFile(goBuiltPath(LR"(..\tests\system\run\Everyday.bas)"));
+    ASSERT_TRUE(macro);
+    moInstance().mvSet(L"__script", goFromBytes(*macro, CP_ACP));
+    EXPECT_EQ(moRun().mlResult, S_OK);
+    mvExpectDone();
 }
 
 TEST_F(ScriptTask, IsSuspendedResumedAndCancelledBetweenFiles)
