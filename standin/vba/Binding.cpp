@@ -263,6 +263,8 @@ private:
 
     void mvCheck(const OnError&) {}
     void mvCheck(const Resume&) {}
+    void mvCheck(const GoSub&) {}
+    void mvCheck(const Return&) {}
 
     Type moBind(const Expression& expression, Use use)
     {
