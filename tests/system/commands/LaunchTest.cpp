@@ -93,7 +93,9 @@ TEST_F(Launch, OnlyItsOwnOkSavesTheConvertPageWhateverCameBetween)
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, S_OK);
     gvExpectVariable(moInstance(), L"SourceRefs", 5L);
 
+    // The options of every format fail alike, and are shown once.
     moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_IO_ERROR);
+    moPopUps.mvExpectMessage(L"A file could not be read or written.");
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, E_ZVR_IO_ERROR);
 
     // A setup ends the page.
