@@ -80,6 +80,7 @@ private:
     HRESULT mlSaveKindPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
     HRESULT mlSavePrintPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
     HRESULT mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const;
+    HWND mhGetSetupWindow() const;
 
     // InstanceCommands.cpp
     HRESULT mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command);
