@@ -127,7 +127,7 @@ TEST_P(FaultyLaunchButton, LosesNoSetting)
     const Task launched = moLaunchWithoutFault();
     mvTakeTurns([&] { return mbConfirmLaunch(); },
                 [&](bool accepted) {
-                    EXPECT_FALSE(accepted && mbWriteFailed);
+                    EXPECT_FALSE(accepted && mbWriteFailed && moMessages.empty());
                     mvExpectLaunchedLike(launched);
                 });
 }

@@ -135,7 +135,11 @@ bool UnseenHost::mbOpenLaunch()
 // Without a page, the host shows no dialog.
 bool UnseenHost::mbConfirmLaunch()
 {
-    return !mbHasLaunchPage || gbGoesOn(moHost->moPressLaunchButton(kOkButton));
+    moMessages.clear();
+    if (!mbHasLaunchPage)
+        return true;
+    const Attendant attendant([this](const std::wstring& text) { moMessages.push_back(text); });
+    return gbGoesOn(moHost->moPressLaunchButton(kOkButton));
 }
 
 bool UnseenHost::mbOpenDetails()

@@ -42,7 +42,7 @@ protected:
     bool mbOpenDetails();
 
     standin::Task moStored;
-    std::vector<std::wstring> moMessages; ///< that the latest confirmation of the setup showed
+    std::vector<std::wstring> moMessages; ///< that the latest confirmation of the setup or the launch showed
     bool mbSetupRefused = false;          ///< by the latest confirmation, with the cancel flag
     Window moParent;
     std::optional<standin::Host> moHost;
