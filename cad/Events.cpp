@@ -25,6 +25,9 @@ HRESULT VXManager::mlConnectEvents()
 
 void VXManager::mvDisconnectEvents()
 {
+    // Whatever these have saved since their pass failed has not been recorded.
+    for (const UnhookedDocument& document : std::exchange(moUnhooked, {}))
+        mvLogUnhooked(document.mlResult);
     if (!moApplicationSink)
         return;
 
@@ -34,39 +37,72 @@ void VXManager::mvDisconnectEvents()
         sink->mlUnadvise();
 }
 
+// A failed pass waits for the next event; mlHookDocuments keeps what it has left undone.
 void VXManager::mvOnAppEvent(DISPID event)
 {
-    HRESULT result = S_OK;
     if (event == vxAppEvent_DocumentLoaded)
-        result = mlOnAppEvent22();
+        mlOnAppEvent22();
     else if (event == vxAppEvent_DocumentActivated)
-        result = mlOnAppEvent7();
+        mlOnAppEvent7();
     else if (event == vxAppEvent_FileOpened)
-        result = mlOnAppEvent12();
-
-    // What a document without a sink writes would never reach the vault.
-    if (FAILED(result))
-        moVault->mvLogError(result, L"Attaching event handlers to the open documents.");
+        mlOnAppEvent12();
 }
 
 HRESULT VXManager::mlHookDocuments()
 {
-    return glGuard([this] {
+    std::vector<ComPtr<IUnknown>> walked;
+    const HRESULT result = glGuard([&] {
         ComPtr<IModelDoc2> document;
         glCheck(moApplication->GetFirstDocument(&document));
         while (document)
         {
-            mvHookDocument(document);
+            walked.push_back(goQuery<IUnknown>(document));
+            mvHookDocument(document, walked.back());
             ComPtr<IModelDoc2> next;
             glCheck(document->GetNext(&next));
             document = next;
         }
     });
+    mvTrackUnhooked(walked, result);
+    return result;
 }
 
-void VXManager::mvHookDocument(IModelDoc2* document)
+// A later pass usually hooks what an earlier one could not. Only a document that goes, or is still there at the stop,
+// without ever having had a sink may have saved an output that was never recorded.
+void VXManager::mvTrackUnhooked(const std::vector<ComPtr<IUnknown>>& walked, HRESULT result)
 {
-    const ComPtr<IUnknown> identity = goQuery<IUnknown>(document);
+    const auto handled = FAILED(result) && !walked.empty() ? walked.end() - 1 : walked.end();
+    const auto wasHandled = [&](IUnknown* identity) {
+        return std::any_of(walked.begin(), handled,
+                           [&](const auto& each) { return each.GetInterfacePtr() == identity; });
+    };
+    std::erase_if(moUnhooked, [&](const UnhookedDocument& document) {
+        if (document.moIdentity ? wasHandled(document.moIdentity) : SUCCEEDED(result))
+            return true;
+        if (FAILED(result))
+            return false;
+        mvLogUnhooked(document.mlResult);
+        return true;
+    });
+
+    if (SUCCEEDED(result))
+        return;
+    const ComPtr<IUnknown> failed = walked.empty() || moDocuments.contains(walked.back()) ? nullptr : walked.back();
+    const auto isFailed = [&](const UnhookedDocument& each) {
+        return each.moIdentity.GetInterfacePtr() == failed.GetInterfacePtr();
+    };
+    if (std::ranges::none_of(moUnhooked, isFailed))
+        moUnhooked.push_back({failed, result});
+}
+
+void VXManager::mvLogUnhooked(HRESULT result) const
+{
+    if (moVault)
+        moVault->mvLogError(result, L"Attaching event handlers to the open documents.");
+}
+
+void VXManager::mvHookDocument(IModelDoc2* document, const ComPtr<IUnknown>& identity)
+{
     if (moDocuments.contains(identity))
         return;
 

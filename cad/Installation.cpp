@@ -48,11 +48,35 @@ bool gbUserForcesRegressionMode()
         settings.mbGetDword(L"ForceRegressionMode", forced);
     return forced != 0;
 }
+
+// Without quotes the path ends with the first ".exe" that ends a word; what follows are the program's own switches.
+size_t glFindUnquotedPathEnd(const std::wstring& registered)
+{
+    constexpr std::wstring_view kExtension = L".exe";
+    const std::wstring lower = goToLower(registered);
+    for (size_t found = lower.find(kExtension); found != std::wstring::npos; found = lower.find(kExtension, found + 1))
+    {
+        const size_t end = found + kExtension.size();
+        if (end == lower.size() || iswspace(lower[end]))
+            return end;
+    }
+    return registered.size();
+}
 } // namespace
 
 std::wstring goUnquotePath(const std::wstring& registered)
 {
-    return registered.starts_with(L'"') ? registered.substr(1, registered.find(L'"', 1) - 1) : registered;
+    if (registered.starts_with(L'"'))
+        return registered.substr(1, registered.find(L'"', 1) - 1);
+    return registered.substr(0, glFindUnquotedPathEnd(registered));
+}
+
+std::wstring goQuoteProgram(const std::wstring& registered)
+{
+    if (registered.starts_with(L'"'))
+        return registered;
+    const size_t end = glFindUnquotedPathEnd(registered);
+    return L'"' + registered.substr(0, end) + L'"' + registered.substr(end);
 }
 
 std::wstring VXManager::moGetExePath(REFCLSID classId)

@@ -102,8 +102,7 @@ std::wstring VXManager::moGetDirectCommandLine(REFCLSID classId)
     mvReadRegressionMode(goUnquotePath(registered));
 
     // Without quotes, "C:\Program Files\..." would start a C:\Program.exe that someone has put there.
-    const std::wstring program = registered.starts_with(L'"') ? registered : L'"' + registered + L'"';
-    return program + (mbRegressionMode ? L" /R" : L" /B");
+    return goQuoteProgram(registered) + (mbRegressionMode ? L" /R" : L" /B");
 }
 
 HRESULT VXManager::mlAttachToOwnProcess()

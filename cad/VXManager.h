@@ -172,7 +172,9 @@ private:
     HRESULT mlOnAppEvent7() { return mlHookDocuments(); }
     HRESULT mlOnAppEvent12() { return mlHookDocuments(); }
     HRESULT mlHookDocuments();
-    void mvHookDocument(IModelDoc2* document);
+    void mvHookDocument(IModelDoc2* document, const ComPtr<IUnknown>& identity);
+    void mvTrackUnhooked(const std::vector<ComPtr<IUnknown>>& walked, HRESULT result);
+    void mvLogUnhooked(HRESULT result) const;
 
     // StartUpAddIns.cpp
     LSTATUS mbDisableAddIns(const std::wstring& keyPath);
@@ -202,6 +204,14 @@ private:
     std::shared_ptr<EventGate> moEventGate;
     ObjectPtr<DispatchSink> moApplicationSink;
     std::map<IUnknown*, ObjectPtr<CVXDocument>> moDocuments;
+
+    /// A document that a failed hooking pass left without a sink (null: one after it, not yet walked), and why.
+    struct UnhookedDocument
+    {
+        ComPtr<IUnknown> moIdentity;
+        HRESULT mlResult;
+    };
+    std::vector<UnhookedDocument> moUnhooked;
 
     bool mbFirstJob = false;
     std::atomic<long> mlInstanceAge = 0; ///< Jobs and outputs since the start.

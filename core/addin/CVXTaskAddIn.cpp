@@ -58,6 +58,7 @@ void CVXTaskAddIn::mvDestroyPages()
     moMarginsPage.reset();
     moFilesPage.reset();
     moDetailsPage.reset();
+    moEarlierPages.clear();
     moMenuCommandPage.reset();
 }
 

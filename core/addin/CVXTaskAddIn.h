@@ -12,8 +12,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CConversionSettingsPageDlg;
+class Dialog;
 class CFileCardPageDlg;
 class CFileDetailsPageDlg;
 class CFilesDlg;
@@ -80,6 +82,7 @@ private:
     HRESULT mlSaveKindPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
     HRESULT mlSavePrintPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle);
     HRESULT mlSetMenuCommands(IZvrTaskConfig* configuration, e_taskKind kind) const;
+    HWND mhGetSetupWindow() const;
 
     // InstanceCommands.cpp
     HRESULT mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command);
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<CFileCardPageDlg> moFileCardPage;
     std::unique_ptr<COutputFileDetailsPageDlg> moOutputPage;
     std::unique_ptr<CFileDetailsPageDlg> moDetailsPage;
+    std::vector<std::unique_ptr<Dialog>> moEarlierPages; ///< Details and launch pages that the host may still show.
     std::unique_ptr<CPrinterDlg> moPrinterPage;
     std::unique_ptr<CPaperSizeDlg> moPaperSizePage;
     std::unique_ptr<CMarginsDlg> moMarginsPage;

@@ -62,6 +62,14 @@ void gvAskHowToPrint(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& comm
         command.mbCancel = VARIANT_TRUE;
 }
 
+/// A later command of the same kind does not end the page that an earlier one handed over: the host may still show it.
+template <class Page>
+void gvKeepEarlierPage(std::vector<std::unique_ptr<Dialog>>& earlierPages, std::unique_ptr<Page>& slot)
+{
+    if (slot)
+        earlierPages.push_back(std::move(slot));
+}
+
 int glGetFileKinds(const ZvrManager::FileList& files)
 {
     int kinds = 0;
@@ -84,8 +92,7 @@ HRESULT CVXTaskAddIn::mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command)
     const bool finished = gbHasFinished(instance);
     glCheck(mlReadTaskKind(instance, true));
 
-    // The earlier page goes first: it stores the column widths that the new one reads.
-    moDetailsPage.reset();
+    gvKeepEarlierPage(moEarlierPages, moDetailsPage);
     moDetailsPage = std::make_unique<CFileDetailsPageDlg>(vault, instance, mlTaskKind, finished);
     moDetailsPage->mvCreate(ghFromHostWindow(command.mlParentWindow));
     gvHandOverPage(command, this, *moDetailsPage, goTranslate(goGetDetailsTitle(mlTaskKind, finished)));
@@ -113,7 +120,7 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
 void CVXTaskAddIn::mvOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
                                     SAFEARRAY* selection)
 {
-    moLaunchPage.reset();
+    gvKeepEarlierPage(moEarlierPages, moLaunchPage);
     auto page = std::make_unique<CConversionSettingsPageDlg>(vault, instance, true);
     page->mvCreate(ghFromHostWindow(command.mlParentWindow));
     page->mlLoad(instance, glGetFileKinds(moRecordSelection(vault, instance, selection)));

@@ -2,6 +2,7 @@
 
 #include "core/addin/CVXTaskAddIn.h"
 #include "core/addin/Pages.h"
+#include "ui/common/HostErrorBox.h"
 
 namespace
 {
@@ -48,9 +49,12 @@ HRESULT glSavePages(IZvrTaskConfig* configuration, std::wstring& refusingTitle, 
     return glForEachPage([&](auto& page) { return page.mlSave(configuration); }, refusingTitle, pages...);
 }
 
-/// The host then keeps its dialog open, on the page of that title.
-void gvRefuseSetup(ZvrCmd& command, const std::wstring& title)
+/// The host then keeps its dialog open, on the page of that title. A page that refused its input has said why; a
+/// failure is told here, unless the user has just seen its text.
+void gvRefuseSetup(ZvrCmd& command, const std::wstring& title, HRESULT reason, HWND owner)
 {
+    if (FAILED(reason))
+        gvShowHostError(owner, reason);
     command.mbCancel = VARIANT_TRUE;
     gvAssignBstr(command.moText, title);
 }
@@ -137,11 +141,13 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
     if (!gbIsOkButton(command))
         return S_OK;
     const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
+    const HostErrorScope onceEach;
+    const HWND owner = mhGetSetupWindow();
 
     // That page's defaults would replace the settings that it could not read.
     if (moFailedLoad)
     {
-        gvRefuseSetup(command, moFailedLoad->moTitle);
+        gvRefuseSetup(command, moFailedLoad->moTitle, moFailedLoad->mlResult, owner);
         return moFailedLoad->mlResult;
     }
     // A setup that failed before its first page has nothing to save, and must not clear the menu command.
@@ -151,19 +157,26 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
     std::wstring refusingTitle;
     if (const HRESULT result = glSavePages(configuration, refusingTitle, moMenuCommandPage); result != S_OK)
     {
-        gvRefuseSetup(command, refusingTitle);
+        gvRefuseSetup(command, refusingTitle, result, owner);
         return FAILED(result) ? result : S_OK;
     }
 
-    const bool saved = mlSaveKindPages(configuration, refusingTitle) == S_OK;
-    if (!saved)
-        gvRefuseSetup(command, refusingTitle);
+    const HRESULT kindPages = mlSaveKindPages(configuration, refusingTitle);
+    if (kindPages != S_OK)
+        gvRefuseSetup(command, refusingTitle, kindPages, owner);
 
     // The texts of the menu-command page are kept nowhere else, so this is part of that page's save.
     const HRESULT result = glGuard([&] { return mlSetMenuCommands(configuration, mlSetupKind); });
-    if (FAILED(result) && saved)
-        gvRefuseSetup(command, goGetTitle(*moMenuCommandPage));
+    if (FAILED(result) && kindPages == S_OK)
+        gvRefuseSetup(command, goGetTitle(*moMenuCommandPage), result, owner);
     return result;
+}
+
+// The pages are children of the host's setup window, which the button's command does not name.
+HWND CVXTaskAddIn::mhGetSetupWindow() const
+{
+    const HWND page = moMenuCommandPage ? moMenuCommandPage->mhHandle() : nullptr;
+    return IsWindow(page) ? GetAncestor(page, GA_ROOT) : nullptr;
 }
 
 HRESULT CVXTaskAddIn::mlSaveKindPages(IZvrTaskConfig* configuration, std::wstring& refusingTitle)

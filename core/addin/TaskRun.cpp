@@ -5,6 +5,7 @@
 #include "core/addin/CVXTaskAddIn.h"
 #include "core/addin/FormatCheck.h"
 #include "core/addin/StlExportSettingsGuard.h"
+#include "core/task/HostErrorText.h"
 #include "platform/win/ScopeGuard.h"
 
 namespace
@@ -21,6 +22,21 @@ long glGetStatusUnlessCancelled(IZvrTaskInstance* instance)
     return status;
 }
 
+/// Notes why a setting of the task could not be read or converted, and raises it again.
+template <class Read>
+void gvReadTaskSetting(TaskRun& run, Read read)
+{
+    try
+    {
+        read();
+    }
+    catch (...)
+    {
+        run.moReadFailure = goGetHostErrorText(glCaughtResult());
+        throw;
+    }
+}
+
 void gvReportProgress(const TaskRun& run, long index, const std::wstring& path)
 {
     glCheck(index == 0 ? run.moInstance->mlSetProgressRange(run.mlStepCount, 0, Bstr(path))
@@ -32,7 +48,7 @@ HRESULT CVXTaskAddIn::mlOnTaskRun(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*
 {
     TaskRun run{vault, goQuery<IZvrTaskInstance>(command.moExtra), command, files};
     const HRESULT result = glGuard([&] {
-        glCheck(mlReadTaskKind(run.moInstance, true));
+        gvReadTaskSetting(run, [&] { glCheck(mlReadTaskKind(run.moInstance, true)); });
         const ScopeGuard restoreAddIns([this] { moSession.mvSwitchAddIns(true); });
         moSession.mvSwitchAddIns(false);
         return mlRunTask(run);
@@ -56,15 +72,21 @@ HRESULT CVXTaskAddIn::mlRunTask(TaskRun& run)
 /// Sets the vault layer and the session up for the task, and gives its macro text.
 std::wstring CVXTaskAddIn::moReadTask(TaskRun& run)
 {
-    const bool replaceOutput = gbGetTaskBool(run.moInstance, L"ReplaceOutput", false);
+    bool replaceOutput = false;
+    gvReadTaskSetting(run, [&] { replaceOutput = gbGetTaskBool(run.moInstance, L"ReplaceOutput", false); });
     glCheck(moVaultLayer.mlInit(run.moVault, mlTaskKind, replaceOutput, &moMacroBuilder));
     run.mbVaultLayerReady = true;
 
+    // A task without a macro is told as one without files.
     _variant_t script;
-    if (!gbGetTaskValue(run.moInstance, L"__script", &script))
+    bool hasScript = false;
+    gvReadTaskSetting(run, [&] { hasScript = gbGetTaskValue(run.moInstance, L"__script", &script); });
+    if (!hasScript)
         gvThrowComError(E_UNEXPECTED);
-    const long releaseYear = glGetTaskLong(run.moInstance, L"__vx_version", 0);
-    moSession.mvReadSheetConfSettings(moVaultLayer, mlTaskKind, run.moInstance, releaseYear);
+    gvReadTaskSetting(run, [&] {
+        const long releaseYear = glGetTaskLong(run.moInstance, L"__vx_version", 0);
+        moSession.mvReadSheetConfSettings(moVaultLayer, mlTaskKind, run.moInstance, releaseYear);
+    });
     return goToText(script);
 }
 

@@ -29,6 +29,9 @@ struct TaskRun
     /// Why the run failed, as far as a format check or the CAD session has said.
     std::wstring moFailure = {};
 
+    /// Why the task's own settings could not be read, which no file list explains.
+    std::wstring moReadFailure = {};
+
     HRESULT mlGiveUp(HRESULT result)
     {
         mbGivenUp = true;

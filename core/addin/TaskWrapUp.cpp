@@ -31,6 +31,8 @@ std::wstring goDescribeResult(const TaskRun& run, HRESULT result)
 {
     if (result == S_OK)
         return {};
+    if (!run.moReadFailure.empty())
+        return run.moReadFailure;
     if (run.moFiles.empty())
         return goTranslate(kNoFileSelected);
     return run.moFailure.empty() && FAILED(result) ? goGetHostErrorText(result) : run.moFailure;

@@ -243,13 +243,13 @@ Sub SetDxfOptions()
     End If
 End Sub
 
-' An option that the task does not have stays as it is in Vextor.
+' Vextor keeps a setting from file to file, so an option that the task does not have is set too: off, or 0.
 Sub SetToggle(ByVal setting As Long, ByVal value As String)
-    If value <> "" Then vxApp.SetUserPreferenceToggle setting, IsOn(value)
+    vxApp.SetUserPreferenceToggle setting, IsOn(value)
 End Sub
 
 Sub SetInteger(ByVal setting As Long, ByVal value As String)
-    If value <> "" Then vxApp.SetUserPreferenceIntegerValue setting, CLng(Val(value))
+    vxApp.SetUserPreferenceIntegerValue setting, CLng(Val(value))
 End Sub
 
 ' Tells the Ovisto formats which sheets or configurations go into the one file.

@@ -1,5 +1,6 @@
 // What the session makes of the registry and of a task, short of starting a process.
 
+#include "cad/Installation.h"
 #include "cad/VXManager.h"
 
 #include "core/util/SettingsLight.h"
@@ -98,6 +99,27 @@ TEST_F(SessionSettings, NamesTextsFollowTheConvertTasksModes)
 
     moTask.mvSet(L"OutputSheets", L"many");
     EXPECT_EQ(glGuard([&] { mvReadConvertTask(); }), DISP_E_TYPEMISMATCH);
+}
+
+TEST(RegisteredProgram, OnlyThePathOfTheExecutableIsPutInQuotes)
+{
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {
+        {LR"(C:\Apps\VEXDESK.EXE /Automation)", LR"(C:\Apps\VEXDESK.EXE)", LR"("C:\Apps\VEXDESK.EXE" /Automation)"},
+        {LR"(C:\Program Files\Vextor\vexdesk.exe)", LR"(C:\Program Files\Vextor\vexdesk.exe)",
+         LR"("C:\Program Files\Vextor\vexdesk.exe")"},
+        {LR"(C:\Program Files\Vextor\VexDesk.Exe -x "a b")", LR"(C:\Program Files\Vextor\VexDesk.Exe)",
+         LR"("C:\Program Files\Vextor\VexDesk.Exe" -x "a b")"},
+        {LR"(C:\Tools.exe.d\VEXDESK.EXE)", LR"(C:\Tools.exe.d\VEXDESK.EXE)", LR"("C:\Tools.exe.d\VEXDESK.EXE")"},
+        {LR"("C:\Program Files\Vextor\VEXDESK.EXE" /Automation)", LR"(C:\Program Files\Vextor\VEXDESK.EXE)",
+         LR"("C:\Program Files\Vextor\VEXDESK.EXE" /Automation)"},
+        {LR"(C:\Program Files\Vextor\vexdesk)", LR"(C:\Program Files\Vextor\vexdesk)",
+         LR"("C:\Program Files\Vextor\vexdesk")"},
+    };
+    for (const auto& [registered, executable, command] : cases)
+    {
+        EXPECT_EQ(goUnquotePath(registered), executable);
+        EXPECT_EQ(goQuoteProgram(registered), command);
+    }
 }
 
 TEST_F(SessionSettings, TheExecutableIsThatOfTheReleaseOrElseOfTheClass)

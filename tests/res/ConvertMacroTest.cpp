@@ -185,6 +185,29 @@ TEST_F(ConvertMacro, EveryFormatGivesItsOutputWithItsSettings)
     }
 }
 
+// Vextor keeps its settings from file to file, so an option that a task lacks must not take the earlier file's.
+TEST_F(ConvertMacro, AnOptionThatTheTaskLacksIsOffOrZero)
+{
+    for (const Format& format : kFormats)
+    {
+        if (format.moOptions.empty())
+            continue;
+        SCOPED_TRACE(format.moExtension);
+        Variables everyOption = {goFormatVariable(format.mlCode)};
+        Record earlier, lacking;
+        for (const Option& option : format.moOptions)
+        {
+            everyOption.push_back(option.mbIsToggle ? Variable(option.moVariable, true)
+                                                    : Variable(option.moVariable, 7));
+            earlier[option.moSetting] = option.mbIsToggle ? L"1" : L"7";
+            lacking[option.moSetting] = L"0";
+        }
+        const std::wstring output = L"Bracket_Default." + format.moExtension;
+        mvExpect({{kPart, everyOption, {{output, earlier}}},
+                  {kPart, {goFormatVariable(format.mlCode)}, {{output, lacking}}}});
+    }
+}
+
 TEST_F(ConvertMacro, SheetsAreChosenAndSpreadOverFiles)
 {
     moStore(L"Slash.vxtdrw", "Vextor drawing\n[sheet AB]\n[sheet A/B]\n");

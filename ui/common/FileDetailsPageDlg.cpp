@@ -106,6 +106,7 @@ void CFileDetailsPageDlg::mvInitControls()
     mvFillList();
     mvFlushWindowSize(false);
     mvPersistColumnWidths(Persist::Load);
+    moHeader.mvAttach(ListView_GetHeader(moList.mhHandle()));
 }
 
 void CFileDetailsPageDlg::mvOnSize()
@@ -116,6 +117,19 @@ void CFileDetailsPageDlg::mvOnSize()
 void CFileDetailsPageDlg::mvOnDestroy()
 {
     mvPersistColumnWidths(Persist::Save);
+}
+
+// A later page of the same kind may open while this one is still shown, and it takes its widths from what is stored.
+std::optional<LRESULT> CFileDetailsPageDlg::ColumnHeader::moOnReflectedNotify(NMHDR& notification)
+{
+    if (notification.code == HDN_ITEMCHANGEDW || notification.code == HDN_ITEMCHANGEDA)
+    {
+        // The two forms differ only in the texts, which are not read here.
+        const HDITEMW* column = reinterpret_cast<NMHEADERW&>(notification).pitem;
+        if (column && (column->mask & HDI_WIDTH) != 0)
+            moPage.mvPersistColumnWidths(Persist::Save);
+    }
+    return std::nullopt;
 }
 
 void CFileDetailsPageDlg::mvAddColumns()

@@ -21,6 +21,17 @@ protected:
     void mvOnDestroy() override;
 
 private:
+    /// The list's header, which tells of every change of a column's width.
+    class ColumnHeader final : public Window
+    {
+    public:
+        explicit ColumnHeader(const CFileDetailsPageDlg& page) : moPage(page) {}
+
+    private:
+        std::optional<LRESULT> moOnReflectedNotify(NMHDR& notification) override;
+        const CFileDetailsPageDlg& moPage;
+    };
+
     enum class Persist
     {
         Load,
@@ -38,4 +49,5 @@ private:
     bool mbFinished;
     DetailsLayout moColumnLayout;
     VListCtrl moList;
+    ColumnHeader moHeader{*this}; ///< Watched once the stored widths are set.
 };

@@ -4,6 +4,7 @@
 
 #include "core/task/TaskValues.h"
 #include "res/ConvertDialogs.h"
+#include "ui/common/HostErrorBox.h"
 #include "ui/convert/options/CAdvancedConvOpDlg.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ HRESULT CConversionSettingsPageDlg::mlSave(IUnknown* task)
     if (mbLaunchMode && FAILED(mlLoadResult))
         return mlLoadResult;
 
+    // Every format's options may fail alike.
+    const HostErrorScope onceEach;
     return glGuard([&] {
         const long format = mlGetFormat();
         mvSaveFormatOptions(task);

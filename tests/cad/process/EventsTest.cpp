@@ -119,10 +119,27 @@ TEST_F(Events, ADocumentOfAnotherTypeDoesNotCostLaterOnesTheirOutputsAndFailures
     moStore(L"Sheet.vxtprt", "Vextor part\nflat pattern = Left\nquirk = FeatureManager fail");
     mvRunInVault(kExportFlatPatterns);
     EXPECT_THAT(moErrorLog(), HasSubstr("Recording the output file"));
+}
 
+TEST_F(Events, AFailedHookingPassWaitsForTheNextEventAndOnlyADocumentThatNeverHadASinkIsAFailure)
+{
+    moStore(L"Late.vxtprt", "Vextor part\nquirk = once GetType fail");
+    mvRunInVault(LR"(OpenFile "~\Late.vxtprt" : SaveAs "~\late.igs" : CloseFile)");
+    EXPECT_THAT(moRecorded(), ElementsAre(Pair(L"late.igs", L"Default")));
+    moSession.mlStop();
+    EXPECT_EQ(moErrorLog(), "");
+
+    // Gone before the next pass, or still there at the stop.
     moStore(L"Mute.vxtprt", "Vextor part\nquirk = GetType fail");
-    mvRunInVault(LR"(OpenFile "~\Mute.vxtprt")");
-    EXPECT_THAT(moErrorLog(), HasSubstr("Attaching event handlers"));
+    for (const wchar_t* statements :
+         {LR"(OpenFile "~\Mute.vxtprt" : CloseFile : OpenFile "~\Bracket.vxtprt" : CloseFile)",
+          LR"(OpenFile "~\Mute.vxtprt")"})
+    {
+        DeleteFileW(moBuilder.moGetErrorLogPath().c_str());
+        mvRunInVault(statements);
+        moSession.mlStop();
+        EXPECT_THAT(moErrorLog(), HasSubstr("Attaching event handlers")) << statements;
+    }
 }
 
 TEST_F(Events, AnOldApplicationInRegressionModeHasItsDrawingItemsRefreshedForAConversion)

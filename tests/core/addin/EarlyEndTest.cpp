@@ -27,9 +27,14 @@ TEST_F(EarlyEnd, ATaskThatCannotBeReadStillGetsAFinalStatus)
         mvNewTask();
         moTask.mvSet(variable, L"no number");
         EXPECT_EQ(mlRun({kPart}), DISP_E_TYPEMISMATCH) << variable;
-        EXPECT_EQ(moFinalStatus().mlStatus, ZvrStatus_Failed);
+        EXPECT_EQ(moFinalStatus(), mzoFailed(DISP_E_TYPEMISMATCH, goGetHostErrorText(DISP_E_TYPEMISMATCH))) << variable;
         EXPECT_FALSE(mbCancelFlag);
     }
+
+    mvNewTask();
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlGetVariable", standin::E_ZVR_IO_ERROR, L"__script");
+    EXPECT_EQ(mlRun({kPart}), standin::E_ZVR_IO_ERROR);
+    EXPECT_EQ(moFinalStatus(), mzoFailed(standin::E_ZVR_IO_ERROR, goGetHostErrorText(standin::E_ZVR_IO_ERROR)));
 }
 
 TEST_F(EarlyEnd, ASuspendedRunAsksEveryFiveSecondsAndACancelledOneKeepsTheLaunchsList)

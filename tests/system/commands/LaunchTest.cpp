@@ -63,13 +63,14 @@ TEST_F(Launch, TheConvertPageOffersWhatAppliesToTheSelectedFiles)
     moConfiguration().mvSet(L"FileFormat", 1);
     moConfiguration().mvSet(L"SourceRefs", 2);
     moConfiguration().mvSet(L"PromptOutput", false);
+    size_t launches = 0;
     for (const auto& [paths, tabs] : cases)
     {
         Selection selection = moSelect(paths);
         const Reply reply = moHost->moOpenLaunch(moParent.mhHandle(), selection);
         EXPECT_EQ(reply.mhPage ? goItemTexts(Control(reply.mhPage), IDC_3DPDF_TABS) : Texts(), tabs);
         EXPECT_EQ(reply.moText, reply.mhPage ? L"Conversion Settings" : L"");
-        EXPECT_EQ(goChildren(moParent).size(), 1U);
+        EXPECT_EQ(goChildren(moParent).size(), ++launches) << "the host may still show the earlier pages";
     }
 }
 
@@ -93,7 +94,9 @@ TEST_F(Launch, OnlyItsOwnOkSavesTheConvertPageWhateverCameBetween)
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, S_OK);
     gvExpectVariable(moInstance(), L"SourceRefs", 5L);
 
+    // The options of every format fail alike, and are shown once.
     moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_IO_ERROR);
+    moPopUps.mvExpectMessage(L"A file could not be read or written.");
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, E_ZVR_IO_ERROR);
 
     // A setup ends the page.
@@ -142,7 +145,7 @@ TEST_F(Launch, EveryFailingVaultCallFailsIt)
     }
 }
 
-TEST_F(Launch, TheDetailsAreTitledByKindAndStatusAndReplaceTheEarlierPage)
+TEST_F(Launch, TheDetailsAreTitledByKindAndStatusAndKeepTheEarlierPagesUntilTheNextSetup)
 {
     const std::tuple<long, long, const wchar_t*> cases[] = {
         {1, ZvrStatus_Running, L"Selected Files"},    {1, ZvrStatus_Done, L"Converted Files"},
@@ -150,15 +153,28 @@ TEST_F(Launch, TheDetailsAreTitledByKindAndStatusAndReplaceTheEarlierPage)
         {2, ZvrStatus_Failed, L"Printed Files"},      {3, ZvrStatus_Done, L"Selected Files"},
     };
     mvNewTask(TaskKind::Script);
+    std::vector<HWND> pages;
     for (const auto& [kind, status, title] : cases)
     {
         moInstance().mvSet(L"__type", kind);
         moInstance().mlStatus = status;
         const Reply reply = moHost->moOpenDetails(moParent.mhHandle());
         EXPECT_EQ(reply.moText, title);
-        EXPECT_THAT(goChildren(moParent), ElementsAre(testing::Property(&Control::mhHandle, reply.mhPage)));
+        pages.push_back(reply.mhPage);
+        EXPECT_EQ(goChildren(moParent).size(), pages.size()) << "the host may still show the earlier pages";
     }
 
     moVault.moCalls.mvFail("IZvrTaskInstance::mlGetStatus", E_ZVR_IO_ERROR);
     EXPECT_EQ(moHost->moOpenDetails(moParent.mhHandle()).mlResult, E_ZVR_IO_ERROR);
+
+    moVault.moCalls.mvReset();
+    moHost->moOpenSetup(moParent.mhHandle());
+    for (const HWND page : pages)
+        EXPECT_FALSE(IsWindow(page));
+
+    // Or with the add-in.
+    const HWND earlier = moHost->moOpenDetails(moParent.mhHandle()).mhPage;
+    moHost->moOpenDetails(moParent.mhHandle());
+    moHost.reset();
+    EXPECT_FALSE(IsWindow(earlier));
 }

@@ -1,6 +1,7 @@
 // The setup of a task, and its closing button, on the registered DLL.
 
 #include "core/util/SettingsLight.h"
+#include "platform/win/Text.h"
 #include "res/CommonDialogs.h"
 #include "res/PrintDialogs.h"
 #include "tests/support/host/HostTest.h"
@@ -157,14 +158,16 @@ TEST_F(Setup, InvalidInputKeepsTheWindowOpenOnItsPageUntilItIsCorrected)
     EXPECT_EQ(goToText(moConfiguration().moGet(L"__printer_margintop")), L"12");
 }
 
-TEST_F(Setup, APageThatCannotBeSavedRefuses)
+// The user is told why, once, also when only one format's options could not be written and the rest was saved.
+TEST_F(Setup, APageThatCannotBeSavedRefusesWithTheHostsText)
 {
     const std::tuple<TaskKind, const char*, const wchar_t*, const wchar_t*> cases[] = {
         {TaskKind::Script, kWrite, L"__menucmd_display", L"Menu Command"},
         {TaskKind::Script, "IZvrTaskConfig::mlSetMenuCommands", L"", L"Menu Command"},
         {TaskKind::Script, kWrite, L"__type", L"Script"},
         {TaskKind::Convert, kWrite, L"FileFormat", L"Conversion Settings"},
-        {TaskKind::Convert, kWrite, L"PdfInColor", L"Conversion Settings"},
+        {TaskKind::Convert, kWrite, L"PdfInColor", L"accepted"},
+        {TaskKind::Convert, kWrite, L"PdfInColor FileFormat", L"Conversion Settings"},
         {TaskKind::Convert, kWrite, L"FileCardData", L"File Card"},
         {TaskKind::Convert, kWrite, L"UsedVariables", L"Output File Details"},
         {TaskKind::Print, kWrite, L"__printer_papsize_DEF", L"Printer"},
@@ -174,12 +177,20 @@ TEST_F(Setup, APageThatCannotBeSavedRefuses)
     };
     for (const auto& [kind, call, variable, page] : cases)
     {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << variable);
         mvOpen(kind);
-        moVault.moCalls.mvFail(call, E_ZVR_PERMISSION_DENIED, variable);
+        const std::vector<std::wstring> subjects = goSplit(variable, L" ");
+        for (const std::wstring& each : subjects.empty() ? std::vector<std::wstring>{L""} : subjects)
+            moVault.moCalls.mvFail(call, E_ZVR_PERMISSION_DENIED, each);
+        moPopUps.mvExpectMessage(L"You don't have permission to perform this action.");
         EXPECT_EQ(moPressOk(), page);
         moVault.moCalls.mvReset();
-        EXPECT_EQ(moPressOk(), L"accepted");
+        if (page != std::wstring(L"accepted"))
+        {
+            EXPECT_EQ(moPressOk(), L"accepted");
+        }
     }
+    EXPECT_TRUE(moConfiguration().moVariables.contains(L"ErrorLogPath"));
 }
 
 TEST_F(Setup, IsSavedAsItsOwnKindAfterTheLaunchAndTheDetailsOfOtherTasks)

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace standin;
 using testing::IsEmpty;
 
@@ -40,6 +42,16 @@ protected:
         // The print dialog offers its defaults for what it cannot read, and its margins never hold up the printing.
         for (const std::wstring& name : goDifferences(moHost->moInstance, launched))
             EXPECT_THAT(name, testing::StartsWith(L"__printer_"));
+    }
+
+    /// A refusal tells the user why, and tells nothing twice.
+    void mvExpectRefusalExplained()
+    {
+        if (mbSetupRefused)
+        {
+            EXPECT_THAT(moMessages, testing::Not(IsEmpty())) << "refused without a word";
+        }
+        EXPECT_EQ(std::set<std::wstring>(moMessages.begin(), moMessages.end()).size(), moMessages.size());
     }
 
     void mvExpectTaskUnchanged()
@@ -81,6 +93,7 @@ TEST_P(FaultyOpening, OfASetupLosesNoSettingWhenOkIsPressedAfterwards)
     mvTakeTurns([&] { return mbOpenSetup(); },
                 [&](bool) {
                     mbConfirmSetup();
+                    mvExpectRefusalExplained();
                     mvExpectTaskUnchanged();
                     mvRenewAddIn();
                 });
@@ -102,7 +115,9 @@ TEST_P(FaultyDialogs, TheSetupsOkLosesNoSetting)
     ASSERT_TRUE(mbOpenSetup());
     mvTakeTurns([&] { return mbConfirmSetup(); },
                 [&](bool accepted) {
-                    EXPECT_FALSE(accepted && mbWriteFailed);
+                    // Only a format's options that could not be written let the rest be saved, and they are told.
+                    EXPECT_FALSE(accepted && mbWriteFailed && moMessages.empty());
+                    mvExpectRefusalExplained();
                     mvExpectTaskUnchanged();
                 });
 }
@@ -112,7 +127,7 @@ TEST_P(FaultyLaunchButton, LosesNoSetting)
     const Task launched = moLaunchWithoutFault();
     mvTakeTurns([&] { return mbConfirmLaunch(); },
                 [&](bool accepted) {
-                    EXPECT_FALSE(accepted && mbWriteFailed);
+                    EXPECT_FALSE(accepted && mbWriteFailed && moMessages.empty());
                     mvExpectLaunchedLike(launched);
                 });
 }

@@ -115,8 +115,11 @@ bool UnseenHost::mbOpenSetup()
 
 bool UnseenHost::mbConfirmSetup()
 {
-    const Attendant attendant;
-    return gbGoesOn(moHost->moPressSetupButton(kOkButton));
+    moMessages.clear();
+    const Attendant attendant([this](const std::wstring& text) { moMessages.push_back(text); });
+    const Reply reply = moHost->moPressSetupButton(kOkButton);
+    mbSetupRefused = reply.mbCancel != VARIANT_FALSE;
+    return gbGoesOn(reply);
 }
 
 bool UnseenHost::mbOpenLaunch()
@@ -132,7 +135,11 @@ bool UnseenHost::mbOpenLaunch()
 // Without a page, the host shows no dialog.
 bool UnseenHost::mbConfirmLaunch()
 {
-    return !mbHasLaunchPage || gbGoesOn(moHost->moPressLaunchButton(kOkButton));
+    moMessages.clear();
+    if (!mbHasLaunchPage)
+        return true;
+    const Attendant attendant([this](const std::wstring& text) { moMessages.push_back(text); });
+    return gbGoesOn(moHost->moPressLaunchButton(kOkButton));
 }
 
 bool UnseenHost::mbOpenDetails()

@@ -42,6 +42,8 @@ protected:
     bool mbOpenDetails();
 
     standin::Task moStored;
+    std::vector<std::wstring> moMessages; ///< that the latest confirmation of the setup or the launch showed
+    bool mbSetupRefused = false;          ///< by the latest confirmation, with the cancel flag
     Window moParent;
     std::optional<standin::Host> moHost;
 

@@ -145,6 +145,7 @@ TEST_F(DetailsPage, EachKindRemembersItsOwnColumnWidths)
         EXPECT_EQ(goList(*page).mlGetColumnWidth(2), 70);
         EXPECT_NE(goList(*moOpen(kPrintTask, false)).mlGetColumnWidth(2), 70);
         goList(*page).mvSetColumnWidth(2, 123);
+        EXPECT_EQ(goList(*moOpen(kConvertTask, false)).mlGetColumnWidth(2), 123) << "beside the earlier page";
         moParent.mvDestroy();
     }
     Texts widths;

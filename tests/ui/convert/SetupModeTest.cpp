@@ -1,3 +1,4 @@
+#include "core/task/HostErrorText.h"
 #include "platform/win/Text.h"
 #include "tests/ui/convert/ConvertPageTest.h"
 
@@ -184,10 +185,32 @@ TEST_F(SetupMode, LeavingIncompleteViewsIsConfirmed)
     EXPECT_EQ(goLayoutFaults(moPage), "");
 }
 
-TEST_F(SetupMode, SaveReportsEveryFailure)
+TEST_F(SetupMode, AFormatsOptionsThatFailAreShownOnceAndTheSaveGoesOn)
+{
+    const std::tuple<const char*, const wchar_t*, const wchar_t*> cases[] = {
+        {"IZvrTaskConfig::mlGetVariable", L"StepVersion", L"PdfInColor"},
+        {"IZvrTaskConfig::mlSetVariable", L"StepVersion", L"PdfInColor"},
+    };
+    mvOpen();
+    for (const auto& [call, variable, another] : cases)
+    {
+        SCOPED_TRACE(call);
+        moTask.moVariables.clear();
+        moVault.moCalls.mvReset();
+        moVault.moCalls.mvFail(call, E_ACCESSDENIED, variable);
+        moVault.moCalls.mvFail(call, E_ACCESSDENIED, another);
+        moPopUps.mvExpectMessage(goGetHostErrorText(E_ACCESSDENIED));
+        EXPECT_EQ(moPage.mlSave(moTaskConfig), S_OK);
+        for (const wchar_t* written : {L"StlQuality", L"Dxf_Version", L"FileFormat", L"SourceRefs", L"OutputConfs"})
+            EXPECT_TRUE(moTask.moVariables.contains(written)) << written;
+        EXPECT_FALSE(moTask.moVariables.contains(variable));
+    }
+}
+
+TEST_F(SetupMode, SaveReportsEveryFailureOfItsOwnValues)
 {
     mvOpen();
-    for (const wchar_t* variable : {L"StepVersion", L"FileFormat", L"FileSheets", L"PartPrimaryViews"})
+    for (const wchar_t* variable : {L"FileFormat", L"FileSheets", L"PartPrimaryViews"})
     {
         moVault.moCalls.mvReset();
         moVault.moCalls.mvFail("IZvrTaskConfig::mlSetVariable", E_ACCESSDENIED, variable);

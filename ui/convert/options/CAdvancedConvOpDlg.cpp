@@ -3,6 +3,7 @@
 #include "core/task/Translation.h"
 #include "platform/win/Text.h"
 #include "res/OptionDialogs.h"
+#include "ui/common/HostErrorBox.h"
 #include "ui/convert/options/CConvOpDWG_DXFDlg.h"
 #include "ui/convert/options/CConvOpSTLDlg.h"
 #include "ui/convert/options/DocumentFormatDialogs.h"
@@ -96,13 +97,18 @@ std::unique_ptr<CConvOpDlg> CAdvancedConvOpDlg::moCreateConvOpDlg() const
     return options;
 }
 
+// A format whose stored values could not be read writes nothing, so that its defaults do not replace them.
 void CAdvancedConvOpDlg::mvSaveWithoutUI(HWND owner)
 {
-    if (const auto options = moCreateConvOpDlg())
-    {
+    const auto options = moCreateConvOpDlg();
+    if (!options)
+        return;
+    const HRESULT result = glGuard([&] {
         options->mvLoadOptions(false);
         options->mvSaveOptions(owner);
-    }
+    });
+    if (FAILED(result))
+        gvShowHostError(owner, result);
 }
 
 void CAdvancedConvOpDlg::mvInitControls()

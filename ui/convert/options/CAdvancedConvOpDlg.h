@@ -28,8 +28,9 @@ public:
     ~CAdvancedConvOpDlg() override;
 
     /// Writes the format's options again without opening a window: stored values are kept, and missing ones get their
-    /// defaults. A failed read raises before anything is written, and a failed write raises too. A stored value that is
-    /// out of range only shows its message, over `owner`, and leaves the format's options as they are.
+    /// defaults. A failure shows the host's text over `owner`: after a failed read nothing is written, after a failed
+    /// write the later options are not. A stored value that is out of range only shows its message, and leaves the
+    /// format's options as they are. Nothing is raised, so the caller goes on with its own values.
     void mvSaveWithoutUI(HWND owner);
 
 private:

@@ -87,15 +87,19 @@ TEST_F(OptionHost, ValuesOfOtherTypesAreConverted)
                 testing::IsSupersetOf({L"Dxf_Version=2", L"Dxf_High_Quality=true", L"Dxf_End_Point_Merging='12'"}));
 }
 
-TEST_F(OptionHost, WithoutAWindowFailuresAreRaisedAndAFailedReadWritesNothing)
+TEST_F(OptionHost, WithoutAWindowAFailureIsShownAndAFailedReadWritesNothing)
 {
     moTask.mvSet(L"AcisVersion", 9);
     moVault.moCalls.mvFail("IZvrTaskConfig::mlGetVariable", E_ACCESSDENIED, L"AcisVersion");
-    EXPECT_EQ(glGuard([&] { mvSaveWithoutUI(kFormatAcis); }), E_ACCESSDENIED);
+    moPopUps.mvExpectMessage(goGetHostErrorText(E_ACCESSDENIED));
+    mvSaveWithoutUI(kFormatAcis);
     EXPECT_THAT(moAllStored(), testing::ElementsAre(L"AcisVersion=9"));
 
+    // The options are written in the order of their names.
     moVault.moCalls.mvFail("IZvrTaskConfig::mlSetVariable", E_FAIL, L"PdfInColor");
-    EXPECT_EQ(glGuard([&] { mvSaveWithoutUI(kFormatPdf); }), E_FAIL);
+    moPopUps.mvExpectMessage(goGetHostErrorText(E_FAIL));
+    mvSaveWithoutUI(kFormatPdf);
+    EXPECT_THAT(moAllStored(), testing::ElementsAre(L"AcisVersion=9", L"PdfEmbedFonts=true", L"PdfHighQuality=false"));
 }
 
 TEST_F(OptionHost, AnOptionThatCannotBeReadIsReportedAndReplacedOnlyByOK)
