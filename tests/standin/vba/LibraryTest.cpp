@@ -254,6 +254,8 @@ TEST(Library, DatesAndTimes)
         {L"DatePart(\"q\", DateSerial(2024, 8, 1)) & DatePart(\"y\", DateSerial(2024, 2, 1)) & DatePart(\"ww\", "
          L"DateSerial(2024, 1, 7))",
          L"String 3322"},
+        {L"DatePart(\"q\", DateSerial(2024, 8, 1))", L"Integer 3"},
+        {L"DatePart(\"yyyy\", DateSerial(2024, 8, 1))", L"Integer 2024"},
         {L"MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(1, True, vbMonday)",
          L"String FebruaryDecSundayMon"},
         {L"MonthName(13)", L"error 5"},
