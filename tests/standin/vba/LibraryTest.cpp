@@ -158,6 +158,9 @@ TEST(Library, TextFunctions)
         {L"r = \"abcd\": LSet r = \"xy\": r = \"[\" & r & \"]\"", L"[xy  ]"},
         {L"r = \"abcd\": RSet r = \"xy\": r = \"[\" & r & \"]\"", L"[  xy]"},
         {L"r = \"ab\": LSet r = \"wxyz\"", L"wx"},
+        {L"Dim n As Long, i As Integer, c As Currency, s As String, a(1) As Long|s = \"abc\"|"
+         L"r = Len(n) & Len(i) & Len(c) & Len(s) & Len(a(0)) & Len(v) & Len(CLng(12345))",
+         L"4283405"},
     });
 }
 
