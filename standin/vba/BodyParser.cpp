@@ -123,6 +123,7 @@ void BodyParser::mvParseStatement()
         {L"GoSub", [](BodyParser& self) { self.mvEmit(GoSub{self.mlNamedLabel()}); }},
         {L"Return", [](BodyParser& self) { self.mvEmit(Return{}); }},
         {L"On Error", [](BodyParser& self) { self.mvParseOnError(); }},
+        {L"Error", [](BodyParser& self) { self.mvParseError(); }},
         {L"Resume", [](BodyParser& self) { self.mvParseResume(); }},
         {L"Open", [](BodyParser& self) { self.mvParseOpen(); }},
         {L"Print #", [](BodyParser& self) { self.mvParsePrint(); }},
@@ -277,6 +278,14 @@ void BodyParser::mvParseOnError()
         return mvEmit(OnError{.moHandler = mlNamedLabel()});
     moReader.moTake();
     mvEmit(OnError{});
+}
+
+// The older form of Err.Raise, with the number alone.
+void BodyParser::mvParseError()
+{
+    Expressions number;
+    number.push_back(moExpressions.moParse());
+    mvEmit(Evaluation{moExpressions.moCallBuiltin(L"Err.Raise", std::move(number))});
 }
 
 void BodyParser::mvParseResume()

@@ -38,6 +38,7 @@ private:
     void mvParseAlignment(Function align);
     void mvParseExit();
     void mvParseOnError();
+    void mvParseError();
     void mvParseResume();
     void mvParseOpen();
     void mvParsePrint();

@@ -251,6 +251,7 @@ Value goDateDiff(const Call& call)
     return long(difference);
 }
 
+/// Every part is an Integer, as Year, Month and Weekday are.
 Value goDatePart(const Call& call)
 {
     const Interval interval = glInterval(call.moText(0));
@@ -261,25 +262,25 @@ Value goDatePart(const Call& call)
     switch (interval)
     {
     case Interval::kYear:
-        return parts.mlYear;
+        return short(parts.mlYear);
     case Interval::kQuarter:
-        return long((parts.mlMonth - 1) / 3 + 1);
+        return short((parts.mlMonth - 1) / 3 + 1);
     case Interval::kMonth:
-        return long(parts.mlMonth);
+        return short(parts.mlMonth);
     case Interval::kDayOfYear:
-        return parts.mlDay - glDayOf(parts.mlYear, 1, 1) + 1;
+        return short(parts.mlDay - glDayOf(parts.mlYear, 1, 1) + 1);
     case Interval::kDay:
-        return long(parts.mlDayOfMonth);
+        return short(parts.mlDayOfMonth);
     case Interval::kWeekday:
-        return long(glWeekday(parts.mlDay, firstDay));
+        return short(glWeekday(parts.mlDay, firstDay));
     case Interval::kWeek:
-        return long(glWeekOfYear(parts.mlDay, firstDay, call.mlNumber(3, 1)));
+        return short(glWeekOfYear(parts.mlDay, firstDay, call.mlNumber(3, 1)));
     case Interval::kHour:
-        return long(parts.mlHour);
+        return short(parts.mlHour);
     case Interval::kMinute:
-        return long(parts.mlMinute);
+        return short(parts.mlMinute);
     default:
-        return long(parts.mlSecondOfMinute);
+        return short(parts.mlSecondOfMinute);
     }
 }
 

@@ -29,6 +29,33 @@ Expressions goWithOwner(Expression owner, Expressions arguments)
     arguments.insert(arguments.begin(), std::move(owner));
     return arguments;
 }
+
+/// Len of a variable of a type that is not text gives the bytes that the variable takes; 0 for the rest.
+long glStorageSize(const Expression& expression)
+{
+    const bool isVariable =
+        expression.mbIs<Variable>() || (expression.mbIs<Element>() && expression.moOperands.front().moType.mbIsArray());
+    if (!isVariable)
+        return 0;
+    switch (expression.moType.mlKind)
+    {
+    case VT_UI1:
+        return 1;
+    case VT_I2:
+    case VT_BOOL:
+        return 2;
+    case VT_I4:
+    case VT_R4:
+        return 4;
+    case VT_I8:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+        return 8;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 Value ExpressionParser::moParseConstant(VARTYPE kind)
@@ -280,6 +307,19 @@ Expression ExpressionParser::moCallOf(const Builtin& builtin, Expressions argume
         if (gbIsOmitted(arguments, index))
             moReader.mvFail(std::wstring(L"Argument not optional: ") + builtin.moName);
     }
+    if (builtin.moName == std::wstring_view(L"Len") && arguments.size() == 1)
+    {
+        if (const long size = glStorageSize(arguments.front()); size > 0)
+            return goLiteral(size);
+    }
     return {Computation{builtin.moFunction}, {builtin.mlResult}, std::move(arguments)};
+}
+Expression ExpressionParser::moCallBuiltin(const std::wstring& name, Expressions arguments) const
+{
+    const Symbol* symbol = moScope.moFind(name);
+    const Builtin* const* builtin = symbol ? std::get_if<const Builtin*>(symbol) : nullptr;
+    if (!builtin)
+        moReader.mvFail(L"Not defined: " + name);
+    return moCallOf(**builtin, std::move(arguments));
 }
 } // namespace vba

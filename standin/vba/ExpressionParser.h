@@ -21,6 +21,8 @@ public:
     Expression moParseExplicitCall() { return moParseCall(Use::kExplicitCall); }
     /// A call as a statement, whose last arguments stand without parentheses.
     Expression moParseBareCall() { return moParseCall(Use::kBareCall); }
+    /// A call of one of the language's own functions.
+    Expression moCallBuiltin(const std::wstring& name, Expressions arguments) const;
 
     /// The objects of the With blocks that are open, the innermost last.
     Expressions moWithObjects;

@@ -137,6 +137,7 @@ TEST(Library, TextFunctions)
         {L"InStr(1, \"aXbx\", \"x\", vbTextCompare) & InStr(\"abc\", \"\") & InStrRev(\"abcabc\", \"b\", 4)",
          L"String 212"},
         {L"StrComp(\"abc\", \"abd\") & StrComp(\"b\", \"a\") & StrComp(\"a\", \"a\")", L"String -110"},
+        {L"StrComp(\"a\", \"B\", vbTextCompare) & StrComp(\"a\", \"B\")", L"String -11"},
         {L"StrComp(Null, \"a\")", L"Null "},
         {L"InStr(Null, \"a\")", L"Null "},
         {L"Asc(\"A\") + Asc(\"abc\")", L"Integer 162"},
@@ -158,6 +159,9 @@ TEST(Library, TextFunctions)
         {L"r = \"abcd\": LSet r = \"xy\": r = \"[\" & r & \"]\"", L"[xy  ]"},
         {L"r = \"abcd\": RSet r = \"xy\": r = \"[\" & r & \"]\"", L"[  xy]"},
         {L"r = \"ab\": LSet r = \"wxyz\"", L"wx"},
+        {L"Dim n As Long, i As Integer, c As Currency, s As String, a(1) As Long|s = \"abc\"|"
+         L"r = Len(n) & Len(i) & Len(c) & Len(s) & Len(a(0)) & Len(v) & Len(CLng(12345))",
+         L"4283405"},
     });
 }
 
@@ -177,6 +181,7 @@ TEST(Library, ConversionsRoundAsTheLanguageDoes)
         {L"CBool(\"True\") & CBool(0) & CBool(-3)", L"String TrueFalseTrue"},
         {L"CBool(\"x\")", L"error 13"},
         {L"CStr(1.5) & CStr(True) & CStr(-0.25)", L"String 1.5True-0.25"},
+        {L"CStr(1.5E+20) & \" \" & CStr(1E+15) & \" \" & CStr(1 / 3)", L"String 1.5E+20 1E+15 0.333333333333333"},
         {L"CStr(Null)", L"error 94"},
         {L"CDate(\"2020-02-29\") + 1", L"Date 3/1/2020"},
         {L"CVar(5)", L"Integer 5"},
@@ -223,6 +228,7 @@ TEST(Library, DatesAndTimes)
         {L"DateSerial(2024, 2, 29)", L"Date 2/29/2024"},
         {L"DateSerial(2023, 14, 1)", L"Date 2/1/2024"},
         {L"DateSerial(2024, 3, 0)", L"Date 2/29/2024"},
+        {L"DateSerial(2024, 2, 30)", L"Date 3/1/2024"},
         {L"DateSerial(20, 1, 1)", L"Date 1/1/2020"},
         {L"DateSerial(75, 1, 1)", L"Date 1/1/1975"},
         {L"DateSerial(10000, 1, 1)", L"error 5"},
@@ -254,6 +260,8 @@ TEST(Library, DatesAndTimes)
         {L"DatePart(\"q\", DateSerial(2024, 8, 1)) & DatePart(\"y\", DateSerial(2024, 2, 1)) & DatePart(\"ww\", "
          L"DateSerial(2024, 1, 7))",
          L"String 3322"},
+        {L"DatePart(\"q\", DateSerial(2024, 8, 1))", L"Integer 3"},
+        {L"DatePart(\"yyyy\", DateSerial(2024, 8, 1))", L"Integer 2024"},
         {L"MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(1, True, vbMonday)",
          L"String FebruaryDecSundayMon"},
         {L"MonthName(13)", L"error 5"},
@@ -283,6 +291,7 @@ TEST(Library, FormatForNumbersDatesAndTexts)
     gvExpectValues({
         {L"Format(1234.567, \"0.00\")", L"String 1234.57"},
         {L"Format(1234.567, \"#,##0.00\")", L"String 1,234.57"},
+        {L"Format(2.5, \"0\") & Format(0.125, \"0.00\")", L"String 30.13"},
         {L"Format(1234567, \"#,##0\")", L"String 1,234,567"},
         {L"Format(0.5, \"0.00%\") & \" \" & Format(5, \"0\\%\") & \" \" & Format(5, \"0\"\"%\"\"\")",
          L"String 50.00% 5% 5%"},
@@ -345,6 +354,7 @@ TEST(Library, InformationFunctions)
         {L"TypeName(1) & \" \" & TypeName(100000) & \" \" & TypeName(1.5) & \" \" & TypeName(\"\") & \" \" & "
          L"TypeName(True)",
          L"String Integer Long Double String Boolean"},
+        {L"TypeName(1&) & \" \" & TypeName(-32768) & \" \" & TypeName(&HFFFF) & &HFFFF", L"String Long Long Integer-1"},
         {L"TypeName(Empty) & \" \" & TypeName(Null) & \" \" & TypeName(Nothing) & \" \" & TypeName(Now) & \" \" & "
          L"TypeName(CCur(1))",
          L"String Empty Null Nothing Date Currency"},

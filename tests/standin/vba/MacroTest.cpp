@@ -121,6 +121,8 @@ TEST(Macro, ErrorsReachTheNearestHandler)
         {L"On Error GoTo Failed|r = r & 6 / i|Exit Sub|Failed: i = 2: Resume", L"3"},
         {L"On Error GoTo Failed|Err.Raise 1|r = r & Err|Exit Sub|Failed: r = 5: Resume Next", L"50"},
         {L"On Error GoTo Failed|Err.Raise 1|Failed:|On Error Resume Next|Err.Raise 2, , \"x\"", L"Run-time error 2: x"},
+        {L"On Error Resume Next|Error 7|r = Err.Number & Err.Description", L"7Out of memory"},
+        {L"On Error GoTo Failed|Error (9)|Exit Sub|Failed: r = Err & Error", L"9Subscript out of range"},
     });
     gvExpectFailures(L"Run-time error ", {
                                              {L"r = 200 * 200", L"6:"},
