@@ -116,4 +116,5 @@ TEST_P(FaultyVault, ARunLeavesNothingBehindAndIsDoneOnlyWithEveryOutputCheckedIn
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultyVault, testing::ValuesIn(goShareOutFaults(4)), goNameFaultPlan);
+// Both loops together start the CAD application some two hundred times, which a busy machine takes ten minutes for.
+INSTANTIATE_TEST_SUITE_P(, FaultyVault, testing::ValuesIn(goShareOutFaults(8)), goNameFaultPlan);
