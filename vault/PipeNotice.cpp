@@ -11,6 +11,7 @@ namespace
 constexpr int kMutexAttempts = 100;
 constexpr DWORD kAnswerSize = 256;
 constexpr DWORD kAnswerTimeOut = 10'000;
+constexpr DWORD kMutexTimeOut = kAnswerTimeOut;
 
 struct Notice
 {
@@ -67,8 +68,10 @@ void gvExchangeMessage(long code, std::wstring_view path, Waiter& waiter)
 
 void gvSendPipeNotice(long code, std::wstring_view path, Waiter& waiter)
 {
+    // A peer that hangs while it holds the mutex would otherwise hold up every task on the machine. After as long as
+    // an answer may take, the notice goes without the mutex, as when it cannot be had at all.
     const UniqueHandle mutex = goOpenServiceMutex();
-    const bool isHeld = mutex && waiter.mbWaitFor(mutex.get(), INFINITE);
+    const bool isHeld = mutex && waiter.mbWaitFor(mutex.get(), kMutexTimeOut);
     const ScopeGuard release([&] {
         if (isHeld)
             ReleaseMutex(mutex.get());

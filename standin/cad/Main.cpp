@@ -4,6 +4,7 @@
 //     VEXDESK.EXE /B or /R               serves automation clients, in batch or regression mode, until one quits it
 //     VEXDESK.EXE /BTessor or /RTessor   the same, as the platform launcher starts it
 
+#include "platform/win/Module.h"
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "standin/cad/Application.h"
@@ -11,6 +12,7 @@
 #include "standin/machine/Programs.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -38,6 +40,66 @@ private:
     DWORD mlCookie = 0;
 };
 
+/// Keeps one stub of each of the application's interfaces for the life of the process.
+///
+/// Wine's RPC server stops serving an interface when the last stub of it goes, and first waits for the calls to it that
+/// are under way. It can miss the end of one that ends meanwhile, and then waits for ever, on the thread that serves
+/// every call: a client that calls an object and at once lets go of the last one of its kind (a connection point
+/// after Unadvise, a configuration after its name) can hang the application that way on a busy machine. A stub that
+/// never goes keeps every interface served.
+class KeptStubs
+{
+public:
+    KeptStubs()
+    {
+        ComPtr<ITypeLib> library;
+        glCheck(LoadTypeLibEx(goModulePath(nullptr).c_str(), REGKIND_NONE, &library));
+        for (UINT index = 0; index < library->GetTypeInfoCount(); ++index)
+            mvKeepIfServed(library, index);
+        for (const IID& standard : {IID_IConnectionPointContainer, IID_IConnectionPoint, IID_IEnumConnections})
+            mvKeep(standard);
+    }
+
+private:
+    /// Stands for one interface, which it does not implement: nobody unmarshals its stub, so nobody calls it.
+    class Placeholder final : public ComObject<IUnknown>
+    {
+    public:
+        explicit Placeholder(REFIID id) : moId(id) {}
+
+    private:
+        IUnknown* moFindInterface(REFIID id) override { return id == moId ? this : nullptr; }
+
+        IID moId;
+    };
+
+    void mvKeepIfServed(ITypeLib* library, UINT index)
+    {
+        ComPtr<ITypeInfo> type;
+        TYPEATTR* attributes = nullptr;
+        if (FAILED(library->GetTypeInfo(index, &type)) || FAILED(type->GetTypeAttr(&attributes)))
+            return;
+        const ScopeGuard release([&] { type->ReleaseTypeAttr(attributes); });
+        // The event interfaces are the clients' to serve.
+        const bool isServed = attributes->typekind == TKIND_INTERFACE ||
+                              (attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL));
+        if (isServed)
+            mvKeep(attributes->guid);
+    }
+
+    void mvKeep(REFIID id)
+    {
+        const auto placeholder = goCreateObject<Placeholder>(id);
+        ComPtr<IStream> stream;
+        glCheck(CreateStreamOnHGlobal(nullptr, TRUE, &stream));
+        glCheck(CoMarshalInterface(stream, id, placeholder->moInnerUnknown(), MSHCTX_LOCAL, nullptr,
+                                   MSHLFLAGS_TABLESTRONG));
+        moStreams.push_back(stream);
+    }
+
+    std::vector<ComPtr<IStream>> moStreams;
+};
+
 void gvServeCalls()
 {
     MSG message;
@@ -54,6 +116,7 @@ void gvServe(const std::wstring& mode)
     gvAppendToJournal(
         L"start", {{L"process", process}, {L"created", goGetCreationTime(GetCurrentProcess())}, {L"arguments", mode}});
 
+    const KeptStubs keptStubs;
     const auto application = goCreateObject<VexdeskApplication>(isForTask);
     if (gbReach(L"start"))
     {

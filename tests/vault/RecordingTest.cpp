@@ -1,9 +1,14 @@
 #include "tests/vault/ManagerFixture.h"
 
+#include "platform/sdk/Vault.h"
+#include "platform/win/Handles.h"
 #include "standin/vault/PipeService.h"
 #include "tests/support/QuickWaiter.h"
 #include "vault/Path.h"
 #include "vault/PipeNotice.h"
+
+#include <future>
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -46,6 +51,34 @@ TEST_F(RecordingTest, APipeServiceThatNeverAnswersIsGivenUpOn)
     gvSendPipeNotice(kFileReplacedNotice, moPath(L"new.pdf"), waiter);
 
     EXPECT_EQ(waiter.mlTimeOutsLeft, 0);
+}
+
+TEST_F(RecordingTest, APeerThatKeepsTheServicesMutexIsWaitedForOnlyAsLongAsAnAnswer)
+{
+    const standin::PipeService service(moVault.moRoot());
+    std::promise<void> held;
+    std::promise<void> done;
+    std::thread peer([&] {
+        const UniqueHandle mutex(CreateMutexW(nullptr, TRUE, kZvrPipeMutexName));
+        held.set_value();
+        done.get_future().wait();
+        ReleaseMutex(mutex.get());
+    });
+    held.get_future().wait();
+    QuickWaiter waiter;
+    waiter.mlTimeOutsLeft = 1;
+
+    // Without a bound the notice would wait for the peer for ever; this test's own bound lets the peer go instead.
+    auto sent =
+        std::async(std::launch::async, [&] { gvSendPipeNotice(kFileReplacedNotice, moPath(L"new.pdf"), waiter); });
+    const bool isSentInTime = sent.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    done.set_value();
+    sent.get();
+    peer.join();
+
+    EXPECT_TRUE(isSentInTime);
+    EXPECT_EQ(waiter.mlTimedOut, 10'000u);
+    EXPECT_EQ(service.moNotices(), std::vector<standin::PipeNotice>({{1, moPath(L"new.pdf")}}));
 }
 
 TEST_F(RecordingTest, ANewOutputGetsItsFolderAndLosesALeftoverLocalFile)

@@ -62,6 +62,14 @@ TEST_F(StartStop, AnApplicationThatNeverRegistersIsGivenUpAfter120AttemptsAndARe
     EXPECT_THAT(moCad.moRunning(), SizeIs(1));
 }
 
+TEST_F(StartStop, AnApplicationThatIsSlowToRegisterIsWaitedFor)
+{
+    // As long as a start can take on a busy machine, and longer than a tenth of the attempts' pauses.
+    moCad.mvSetQuirks(L"start delay 13000");
+    EXPECT_EQ(moSession.mlStart(), S_OK);
+    EXPECT_EQ(moSession.mlStop(), S_OK);
+}
+
 TEST_F(StartStop, EachStepOfTheStartFailsWithItsOwnText)
 {
     const std::pair<std::wstring, std::wstring> cases[] = {

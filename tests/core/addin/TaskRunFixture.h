@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/addin/CVXTaskAddIn.h"
+#include "core/util/SettingsLight.h"
 #include "platform/win/Files.h"
 #include "tests/support/PrivateRegistry.h"
 #include "tests/support/QuickWaiter.h"
@@ -29,6 +30,7 @@ protected:
     TaskRunFixture()
     {
         gvEnterInstallFolders();
+        gvSetRegistryText(HKEY_LOCAL_MACHINE, kAddInKey, L"VXManagerTrace", moTracePath);
         gvSetRegistryDword(HKEY_CURRENT_USER, kStartUpAddIn, nullptr, 1);
         gvSetRegistryText(HKEY_CURRENT_USER, kStartUpProgram, nullptr, L"viewer.dll");
         gvSetRegistryDword(HKEY_CURRENT_USER, kExportKey, kStlNumber, 200);
@@ -99,7 +101,16 @@ protected:
     std::wstring moLogName() const { return moTask.moGuid + L".log"; }
     std::string moErrorLog() const { return goReadFile(moPath(moLogName())).value_or(""); }
 
+    /// What the session has done with the CAD application, so that a run that failed without a log line says why.
+    std::wstring moTrace() const
+    {
+        const std::string bytes = goReadFile(moTracePath).value_or("");
+        return {reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)};
+    }
+    void mvClearTrace() const { DeleteFileW(moTracePath.c_str()); }
+
     PrivateRegistry moRegistry;
+    std::wstring moTracePath = moFolder.moPath(L"Trace.txt");
     CadStandIn moCad;
     QuickWaiter moWaiter;
     ObjectPtr<CVXTaskAddIn> moAddIn = goCreateObject<CVXTaskAddIn>(moWaiter);

@@ -82,7 +82,7 @@ protected:
         const long status = moFinalStatus().mlStatus;
         if (failedCall.empty())
         {
-            EXPECT_EQ(status, ZvrStatus_Done) << moErrorLog();
+            EXPECT_EQ(status, ZvrStatus_Done) << moFinalStatus().moMessage << '\n' << moErrorLog() << moTrace();
         }
         else if (GetParam().mlFault == kOneCallFails && failedCall != "IZvrTaskInstance::mlSetStatus")
         {
@@ -100,6 +100,7 @@ TEST_P(FaultyVault, ARunLeavesNothingBehindAndIsDoneOnlyWithEveryOutputCheckedIn
         const std::vector<Conversion> conversions = moStoreSources();
         mvSetUpTask();
         mvCreateObjects();
+        mvClearTrace();
         turn.mvInflictOn([&] { mlRun({conversions[0].moSource, conversions[1].moSource}); });
         mvReleaseObjects();
 
@@ -115,4 +116,5 @@ TEST_P(FaultyVault, ARunLeavesNothingBehindAndIsDoneOnlyWithEveryOutputCheckedIn
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultyVault, testing::ValuesIn(goShareOutFaults(4)), goNameFaultPlan);
+// Both loops together start the CAD application some two hundred times, which a busy machine takes ten minutes for.
+INSTANTIATE_TEST_SUITE_P(, FaultyVault, testing::ValuesIn(goShareOutFaults(8)), goNameFaultPlan);
