@@ -3,6 +3,7 @@
 #include "core/addin/CVXTaskAddIn.h"
 #include "core/addin/Pages.h"
 #include "core/task/ExtensionTable.h"
+#include "ui/common/HostErrorBox.h"
 #include "ui/common/SelectionDlg.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/print/PrintVariables.h"
@@ -147,8 +148,15 @@ HRESULT CVXTaskAddIn::mlOnLaunchButton(IZvrVault5*, ZvrCmd& command)
     if (!moLaunchPage)
         return S_OK;
 
-    // The page outlasts its launch, so this button may be that of a later launch of another kind.
-    e_taskKind kind = kUnknownTask;
-    glCheck(glReadTaskKind(instance, kind));
-    return kind == kConvertTask ? moLaunchPage->mlSave(instance) : S_OK;
+    // The host keeps its launch window open when this fails, so the user is told why, unless the page just has.
+    const HostErrorScope onceEach;
+    const HRESULT result = glGuard([&] {
+        // The page outlasts its launch, so this button may be that of a later launch of another kind.
+        e_taskKind kind = kUnknownTask;
+        glCheck(glReadTaskKind(instance, kind));
+        return kind == kConvertTask ? moLaunchPage->mlSave(instance) : S_OK;
+    });
+    if (FAILED(result))
+        gvShowHostError(GetAncestor(moLaunchPage->mhHandle(), GA_ROOT), result);
+    return result;
 }

@@ -49,8 +49,9 @@ HRESULT glSavePages(IZvrTaskConfig* configuration, std::wstring& refusingTitle, 
     return glForEachPage([&](auto& page) { return page.mlSave(configuration); }, refusingTitle, pages...);
 }
 
-/// The host then keeps its dialog open, on the page of that title. A page that refused its input has said why; a
-/// failure is told here, unless the user has just seen its text.
+/// The host then keeps its dialog open, on the page of that title. A page that failed to save refuses too, or the host
+/// would close as if the settings were saved. A page that refused its input has said why; a failure is told here,
+/// unless the user has just seen its text.
 void gvRefuseSetup(ZvrCmd& command, const std::wstring& title, HRESULT reason, HWND owner)
 {
     if (FAILED(reason))

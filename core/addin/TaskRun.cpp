@@ -118,6 +118,8 @@ HRESULT CVXTaskAddIn::mlProcessFiles(TaskRun& run)
     {
         ZvrManager::File& file = *run.moFiles[index];
         mvPollSuspendCancel(run);
+        // A refused format ends the run, but the outputs of the files before it are on disk already and still go to
+        // the vault.
         if (mlTaskKind == kConvertTask)
             if (const HRESULT checked = FormatCheck(run, moVaultLayer, moMacroBuilder).mlCheck(file); FAILED(checked))
                 return index == 0 ? run.mlGiveUp(checked) : checked;

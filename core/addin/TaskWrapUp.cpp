@@ -35,6 +35,7 @@ std::wstring goDescribeResult(const TaskRun& run, HRESULT result)
         return run.moReadFailure;
     if (run.moFiles.empty())
         return goTranslate(kNoFileSelected);
+    // A failure that neither a check nor the CAD session has put into words still gets the host's text for its code.
     return run.moFailure.empty() && FAILED(result) ? goGetHostErrorText(result) : run.moFailure;
 }
 } // namespace
@@ -59,7 +60,8 @@ HRESULT CVXTaskAddIn::mlWrapUp(TaskRun& run, HRESULT result)
     return result;
 }
 
-/// No macro has run, so there are no outputs and the lists stay as the launch wrote them.
+/// No macro has run, so there are no outputs and the lists stay as the launch wrote them. What the error log holds by
+/// now, as a refused format's line, still reaches the vault.
 HRESULT CVXTaskAddIn::mlEndWithoutOutputs(TaskRun& run, HRESULT result)
 {
     glGuard([&] { mlStopSession(run); });

@@ -47,6 +47,26 @@ TEST_F(StartStop, APathWithBlanksStartsNoOtherProgram)
     EXPECT_THAT(moJournal(L"start", L"arguments"), ElementsAre(L"/B", L"/B"));
 }
 
+// The stand-in knows no such switch and does not serve, but the process it was given to has started.
+TEST_F(StartStop, ARegisteredCommandLineKeepsItsOwnSwitchesOutsideTheQuotes)
+{
+    const std::wstring program = moFolder.moWrite(LR"(Cad Files\VEXDESK.EXE)", "");
+    CopyFileW(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)").c_str(), program.c_str(), FALSE);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kCadSetupKey);
+    const std::wstring trace = moFolder.moPath(L"trace.txt");
+    gvSetRegistryText(HKEY_LOCAL_MACHINE, kAddInKey, L"VXManagerTrace", trace);
+    gvSetRegistryText(HKEY_LOCAL_MACHINE,
+                      LR"(SOFTWARE\Classes\CLSID\{61EA4C6D-D30E-4F60-84C1-D372360C4892}\LocalServer32)", nullptr,
+                      program + L" /Automation");
+
+    moWaiter.mbSkipSleeps = true;
+    EXPECT_EQ(moSession.mlStart(), E_FAIL);
+    const std::string bytes = goReadFile(trace).value_or("");
+    const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    EXPECT_THAT(text, testing::HasSubstr(L"with cmdline: \"" + program + L"\" /Automation /B"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr(L"CreateProcess ID: 0\t")));
+}
+
 TEST_F(StartStop, AnApplicationThatNeverRegistersIsGivenUpAfter120AttemptsAndARestartGoesOn)
 {
     moCad.mvSetQuirks(L"start refuse");

@@ -99,6 +99,13 @@ TEST_F(Launch, OnlyItsOwnOkSavesTheConvertPageWhateverCameBetween)
     moPopUps.mvExpectMessage(L"A file could not be read or written.");
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, E_ZVR_IO_ERROR);
 
+    // The host keeps its window open, and the user learns why, also when no format's options have failed.
+    moVault.moCalls.mvReset();
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_IO_ERROR, L"FileFormat");
+    moPopUps.mvExpectMessage(L"A file could not be read or written.");
+    EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, E_ZVR_IO_ERROR);
+    moVault.moCalls.mvReset();
+
     // A setup ends the page.
     moHost->moOpenSetup(moParent.mhHandle());
     moInstance() = convert;

@@ -128,6 +128,8 @@ TEST_P(FaultyLaunchButton, LosesNoSetting)
     mvTakeTurns([&] { return mbConfirmLaunch(); },
                 [&](bool accepted) {
                     EXPECT_FALSE(accepted && mbWriteFailed && moMessages.empty());
+                    EXPECT_FALSE(!accepted && moMessages.empty()) << "refused without a word";
+                    EXPECT_EQ(std::set<std::wstring>(moMessages.begin(), moMessages.end()).size(), moMessages.size());
                     mvExpectLaunchedLike(launched);
                 });
 }
