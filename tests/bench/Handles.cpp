@@ -16,8 +16,7 @@
 #include "tests/bench/Figures.h"
 #include "tests/bench/Workload.h"
 #include "tests/support/cad/CadStandIn.h"
-
-#include <winternl.h>
+#include "tests/support/cad/HandleKinds.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,30 +35,6 @@ constexpr DWORD kPatience = 60'000;
 constexpr DWORD kPollPeriod = 100;
 
 using HandleCounts = std::map<std::wstring, long>;
-
-/// The client's end of a pipe whose server has closed its own.
-bool gbIsAbandonedPipe(HANDLE pipe)
-{
-    DWORD flags = 0;
-    DWORD available = 0;
-    return GetNamedPipeInfo(pipe, &flags, nullptr, nullptr, nullptr) && (flags & PIPE_SERVER_END) == 0 &&
-           !PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && GetLastError() == ERROR_BROKEN_PIPE;
-}
-
-/// Empty for a value that is no handle. A pipe is a file to Windows, and is told apart here.
-std::wstring goKindOfHandle(HANDLE handle)
-{
-    struct
-    {
-        UNICODE_STRING moName;
-        std::byte moRest[500];
-    } type{};
-    if (NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr) != 0)
-        return {};
-    if (GetFileType(handle) == FILE_TYPE_PIPE)
-        return gbIsAbandonedPipe(handle) ? L"Abandoned pipe" : L"Pipe";
-    return {type.moName.Buffer, type.moName.Length / sizeof(wchar_t)};
-}
 
 /// Wine does not tell the number, so each value that a handle can have is tried.
 HandleCounts goCountHandles()

@@ -1,10 +1,9 @@
 // A host that lives long, and sends its add-in one task after another.
 
 #include "tests/support/cad/CadStandIn.h"
+#include "tests/support/cad/HandleKinds.h"
 #include "tests/support/session/Macros.h"
 #include "tests/system/faults/UnseenHost.h"
-
-#include <winternl.h>
 
 #include <list>
 #include <map>
@@ -13,32 +12,6 @@ using namespace standin;
 
 namespace
 {
-constexpr wchar_t kAbandonedPipe[] = L"Abandoned pipe";
-
-/// The client's end of a pipe whose server has closed its own.
-bool gbIsAbandonedPipe(HANDLE pipe)
-{
-    DWORD flags = 0;
-    DWORD available = 0;
-    return GetNamedPipeInfo(pipe, &flags, nullptr, nullptr, nullptr) && (flags & PIPE_SERVER_END) == 0 &&
-           !PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && GetLastError() == ERROR_BROKEN_PIPE;
-}
-
-/// Empty for a value that is no handle.
-std::wstring goKindOfHandle(HANDLE handle)
-{
-    struct
-    {
-        UNICODE_STRING moName;
-        std::byte moRest[500];
-    } type{};
-    if (NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr) != 0)
-        return {};
-    if (GetFileType(handle) == FILE_TYPE_PIPE)
-        return gbIsAbandonedPipe(handle) ? kAbandonedPipe : L"Pipe";
-    return type.moName.Buffer;
-}
-
 bool gbIsOurWindow(HWND window)
 {
     DWORD process = 0;
