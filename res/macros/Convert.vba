@@ -461,7 +461,7 @@ Function OpenDocument(ByVal sourcePath As String, ByRef documentType As Long) As
     Dim model As Vexdesk.ModelDoc2, errors As Long
     If documentType = vxDocNONE Then
         Set model = vxApp.LoadFile4(sourcePath, "", Nothing, errors)
-        documentType = model.GetType
+        If Not model Is Nothing Then documentType = model.GetType
     Else
         Dim specification As Vexdesk.DocumentSpecification
         Set specification = vxApp.GetOpenDocSpec(sourcePath)

@@ -440,8 +440,11 @@ TEST_F(ConvertMacro, FailuresAreLogged)
          {goFormatVariable(kFormatStep), {L"StepVersion", 242}, {L"OutputPath", LR"(Q:\nowhere\x)"}},
          {},
          L"The file 'Bracket.vxtprt' can't be converted to the file extension '.step'."},
+        {L"Damaged.igs",
+         {},
+         {},
+         L"Method call ModelDoc2::OpenDoc7 for document 'Damaged.igs' failed. Error code 12 returned."},
     });
-    EXPECT_THAT(moRun(L"Damaged.igs").moLog, StartsWith(L"Error while converting file 'Damaged.igs': "));
     EXPECT_THAT(moRun(kPart, {goFormatVariable(kFormatPromptUser)}).moLog, HasSubstr(L"Error number: 5\n"));
     mvExpectLogInNetworkFolder();
 }
