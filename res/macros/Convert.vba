@@ -257,16 +257,21 @@ Sub SetViewerSelection(ByVal choice As String, names As Variant)
     If HasBit(choice, OutputAll) Then
         vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveAll
     ElseIf HasBit(choice, OutputActive) Then
-        vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveActive
+        SetViewerToShownOnly
     Else
         vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveSelected
         vxApp.SetUserPreferenceStringListValue vxEmodelSelectionList, Trim(Join(names, vbLf))
     End If
 End Sub
 
-Sub SetDxfSheets(ByVal multiSheetOption As Long)
+' One file to a sheet or configuration holds the one that is shown.
+Sub SetViewerToShownOnly()
+    vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveActive
+End Sub
+
+Sub SetDxfSheets(ByVal multiSheetOption As Long, ByVal toPaperSpace As Boolean)
     vxApp.SetUserPreferenceIntegerValue vxDxfMultiSheetOption, multiSheetOption
-    vxApp.SetUserPreferenceToggle vxDxfExportAllSheetsToPaperSpace, HasBit("[FileSheets]", SheetsToPaperSpace)
+    vxApp.SetUserPreferenceToggle vxDxfExportAllSheetsToPaperSpace, toPaperSpace
 End Sub
 
 Sub SetPdfSheets(sheets As Variant)
@@ -559,8 +564,8 @@ Sub SaveOneSheet(ByVal sourcePath As String, patterns As Variant, ByVal extensio
     vxDrawing.ActivateSheet sheetName
     Select Case LCase(extension)
         Case ".pdf": SetPdfSheets sheetName
-        Case ".ovdrw": vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveActive
-        Case ".dxf", ".dwg": SetDxfSheets vxDxfActiveSheetOnly
+        Case ".ovdrw", ".html": SetViewerToShownOnly
+        Case ".dxf", ".dwg": SetDxfSheets vxDxfActiveSheetOnly, HasBit("[FileSheets]", SheetsToPaperSpace)
     End Select
 
     Dim pattern As Variant, outputPath As String, errors As Long, warnings As Long
@@ -578,7 +583,7 @@ Sub SaveSheetsTogether(ByVal sourcePath As String, patterns As Variant, ByVal ex
     Select Case LCase(extension)
         Case ".pdf": SetPdfSheets sheets
         Case ".ovdrw", ".html": SetViewerSelection "[OutputSheets]", sheets
-        Case ".dxf", ".dwg": SetDxfSheets vxDxfMultiSheet
+        Case ".dxf", ".dwg": SetDxfSheets vxDxfMultiSheet, HasBit("[FileSheets]", SheetsToPaperSpace)
     End Select
 
     Dim pattern As Variant, outputPath As String, errors As Long, warnings As Long
@@ -680,6 +685,9 @@ Sub ConvertConfigurations(ByVal sourcePath As String, patterns As Variant, ByVal
     If UBound(configurations) < 0 Then
         Log "Document '" & sourcePath & "' didn't contain any configurations named '[NamedConf]'."
     ElseIf HasBit("[FileConfs]", OneFileEach) Then
+        Select Case LCase(extension)
+            Case ".ovprt", ".ovasm", ".html": SetViewerToShownOnly
+        End Select
         For i = 0 To UBound(configurations)
             vxModel.ShowConfiguration configurations(i)
             SaveOutputs sourcePath, patterns, documentType, extension, configurations(i), i, UBound(configurations)
@@ -759,6 +767,9 @@ Function SaveFlatPatterns(ByVal outputPath As String, ByVal sourcePath As String
     alignment(3) = 1
     alignment(7) = 1
     alignment(11) = 1
+
+    ' Vextor keeps these from a drawing's export, yet a part has no sheets.
+    SetDxfSheets vxDxfActiveSheetOnly, False
 
     Dim part As Vexdesk.PartDoc
     Set part = vxModel

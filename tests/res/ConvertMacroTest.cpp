@@ -267,6 +267,42 @@ TEST_F(ConvertMacro, ConfigurationsAreChosenAndSpreadOverFiles)
     });
 }
 
+// Each pair runs in one session, where the first leaves a choice of sheets or configurations that the second must not
+// take: one file to a sheet or configuration holds the one shown, and a part's flat patterns use no sheet's options.
+TEST_F(ConvertMacro, NoFileTakesTheChoiceOfSheetsOrConfigurationsOfAnEarlierOne)
+{
+    moStore(L"Twin.vxtprt", "Vextor part\nflat pattern = Left\nflat pattern = Right\n");
+    const Variable html = goFormatVariable(kFormatOvistoHtml), dwg = goFormatVariable(kFormatDwg);
+    const Variable viewer = goFormatVariable(kFormatOvisto), oneConf = {L"FileConfs", kOneFile};
+    const Record multiSheet = {{L"vxDxfMultiSheetOption", std::to_wstring(vxDxfMultiSheet)},
+                               {L"vxDxfExportAllSheetsToPaperSpace", L"1"}};
+    const Record oneSheetOnly = {{L"vxDxfMultiSheetOption", std::to_wstring(vxDxfActiveSheetOnly)},
+                                 {L"vxDxfExportAllSheetsToPaperSpace", L"0"}};
+    const std::vector<std::pair<Case, Case>> pairs = {
+        {{kPart,
+          {{L"OutputConfs", kNamed}, {L"NamedConf", L"b*"}, oneConf, viewer},
+          {{L"Bracket_All.ovprt", {{L"configuration", L"Blue"}}}}},
+         {kPart, {viewer}, {{L"Bracket_Default.ovprt", {{L"configuration", L"Default"}}}}}},
+        {{kPart,
+          {{L"OutputConfs", kAll}, oneConf, html},
+          {{L"Bracket_All.html", {{L"configuration", L"Default|Blue"}}}}},
+         {kPart, {html}, {{L"Bracket_Default.html", {{L"configuration", L"Default"}}}}}},
+        {{kDrawing,
+          {{L"OutputSheets", kAll}, {L"FileSheets", kOneFile}, html},
+          {{L"Bracket_All.html", {{L"sheets", L"Sheet1|Sheet2|Sheet3"}}}}},
+         {kDrawing, {html}, {{L"Bracket_Sheet1.html", {{L"sheets", L"Sheet1"}}}}}},
+        {{kDrawing,
+          {{L"OutputSheets", kAll}, {L"FileSheets", kOneFile | kPaperSpace}, dwg},
+          {{L"Bracket_All.dwg", multiSheet}}},
+         {L"Twin.vxtprt", {dwg}, {{L"Twin_Default.dwg", oneSheetOnly}}}},
+    };
+    for (const auto& [earlier, later] : pairs)
+    {
+        SCOPED_TRACE(later.moOutputs.begin()->first);
+        mvExpect({earlier, later});
+    }
+}
+
 TEST_F(ConvertMacro, FlatPatternsUseTheTasksSettingsAndPutBackTheUsers)
 {
     moStore(L"Twin.vxtprt", "Vextor part\nflat pattern = Left\nflat pattern = Right\n");
