@@ -608,19 +608,17 @@ Sub ConvertTo3DPdf(ByVal sourcePath As String, patterns As Variant, ByVal docume
 #If <Supported_2017VX> Then
     Dim data As Vexdesk.MBD3DPdfData
     Set data = vxExtension.GetMBD3DPdfData
-    If documentType = vxDocPART Then
-        Prepare3DPdf data, "[Part3DPDFThemePath]", "[PartThemeAndViewsChecks]", "[PartPrimaryViews]"
-    Else
-        Prepare3DPdf data, "[Asm3DPDFThemePath]", "[AsmThemeAndViewsChecks]", "[AsmPrimaryViews]"
-    End If
 
-    Dim configuration As String, pattern As Variant, outputPath As String, status As Long
+    Dim configuration As String, pattern As Variant, outputPath As String, status As Long, prepared As Boolean
     configuration = vxModel.ConfigurationManager.ActiveConfiguration.Name
     For Each pattern In patterns
         outputPath = pattern
         If configuration <> "" Then outputPath = GetFullFileName(pattern, configuration, 0, 0)
         If MayWrite(outputPath, sourcePath) Then
+            ' Vextor is told the path before the views and the properties; a second output only changes the path.
             data.FilePath = outputPath
+            If Not prepared Then Prepare3DPdf data, documentType
+            prepared = True
             status = vxExtension.PublishTo3DPDF(data)
             If status <> vxPublishTo3DPDF_Success Then
                 Log3DPdfFailure sourcePath, status
@@ -635,7 +633,18 @@ Sub ConvertTo3DPdf(ByVal sourcePath As String, patterns As Variant, ByVal docume
 End Sub
 
 #If <Supported_2017VX> Then
-Sub Prepare3DPdf(data As Vexdesk.MBD3DPdfData, ByVal theme As String, ByVal checks As String, ByVal views As String)
+Sub Prepare3DPdf(data As Vexdesk.MBD3DPdfData, ByVal documentType As Long)
+    Dim theme As String, checks As String, views As String
+    If documentType = vxDocPART Then
+        theme = "[Part3DPDFThemePath]"
+        checks = "[PartThemeAndViewsChecks]"
+        views = "[PartPrimaryViews]"
+    Else
+        theme = "[Asm3DPDFThemePath]"
+        checks = "[AsmThemeAndViewsChecks]"
+        views = "[AsmPrimaryViews]"
+    End If
+
     data.ViewPdfAfterSaving = False
     data.ThemeName = theme
     If HasBit(checks, PublishStandardViews) Then data.SetStandardViews StandardViewIds(views)

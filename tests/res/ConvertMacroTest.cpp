@@ -358,15 +358,22 @@ TEST_F(ConvertMacro, A3DPdfIsPublishedUnderAnyNameOfItsFormat)
 
     const Variable pdf3d = goFormatVariable(kFormat3dPdf);
     const Variable second = {L"OutputPath2", LR"(<Path>\Copy)"};
-    const Record partViews = {{L"standard views", L""}, {L"more views", L"Bend dimensions"}};
+    // The path is set before the views and the properties are read; the second output changes only the path.
+    const std::wstring calls = L"FilePath|ViewPdfAfterSaving|ThemeName|SetMoreViews|GetTextAndCustomProperties";
+    const Record partViews = {{L"standard views", L""}, {L"more views", L"Bend dimensions"}, {L"calls", calls}};
+    Record copyViews = partViews;
+    copyViews[L"calls"] = calls + L"|FilePath";
     mvExpect({
-        {kPart, {pdf3d, second}, {{L"Bracket_Default.pdf", partViews}, {L"Copy.pdf", partViews}}},
+        {kPart, {pdf3d, second}, {{L"Bracket_Default.pdf", partViews}, {L"Copy.pdf", copyViews}}},
         {kAssembly,
          {pdf3d,
           {L"Asm3DPDFThemePath", moPath(L"theme.xml")},
           {L"AsmThemeAndViewsChecks", 3},
           {L"AsmPrimaryViews", 4 | 32 | 1024}},
-         {{L"Gearbox_Default.pdf", {{L"standard views", L"front|bottom|trimetric"}, {L"more views", L""}}}}},
+         {{L"Gearbox_Default.pdf",
+           {{L"standard views", L"front|bottom|trimetric"},
+            {L"more views", L""},
+            {L"calls", L"FilePath|ViewPdfAfterSaving|ThemeName|SetStandardViews|GetTextAndCustomProperties"}}}}},
         {kAssembly, {pdf3d, second}, {}, L"Couldn\u2019t access Theme file"},
         {kPart,
          {pdf3d, {L"PartThemeAndViewsChecks", 0}},
