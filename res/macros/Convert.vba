@@ -257,16 +257,21 @@ Sub SetViewerSelection(ByVal choice As String, names As Variant)
     If HasBit(choice, OutputAll) Then
         vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveAll
     ElseIf HasBit(choice, OutputActive) Then
-        vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveActive
+        SetViewerToShownOnly
     Else
         vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveSelected
         vxApp.SetUserPreferenceStringListValue vxEmodelSelectionList, Trim(Join(names, vbLf))
     End If
 End Sub
 
-Sub SetDxfSheets(ByVal multiSheetOption As Long)
+' One file to a sheet or configuration holds the one that is shown.
+Sub SetViewerToShownOnly()
+    vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveActive
+End Sub
+
+Sub SetDxfSheets(ByVal multiSheetOption As Long, ByVal toPaperSpace As Boolean)
     vxApp.SetUserPreferenceIntegerValue vxDxfMultiSheetOption, multiSheetOption
-    vxApp.SetUserPreferenceToggle vxDxfExportAllSheetsToPaperSpace, HasBit("[FileSheets]", SheetsToPaperSpace)
+    vxApp.SetUserPreferenceToggle vxDxfExportAllSheetsToPaperSpace, toPaperSpace
 End Sub
 
 Sub SetPdfSheets(sheets As Variant)
@@ -461,7 +466,7 @@ Function OpenDocument(ByVal sourcePath As String, ByRef documentType As Long) As
     Dim model As Vexdesk.ModelDoc2, errors As Long
     If documentType = vxDocNONE Then
         Set model = vxApp.LoadFile4(sourcePath, "", Nothing, errors)
-        documentType = model.GetType
+        If Not model Is Nothing Then documentType = model.GetType
     Else
         Dim specification As Vexdesk.DocumentSpecification
         Set specification = vxApp.GetOpenDocSpec(sourcePath)
@@ -559,8 +564,8 @@ Sub SaveOneSheet(ByVal sourcePath As String, patterns As Variant, ByVal extensio
     vxDrawing.ActivateSheet sheetName
     Select Case LCase(extension)
         Case ".pdf": SetPdfSheets sheetName
-        Case ".ovdrw": vxApp.SetUserPreferenceIntegerValue vxOvistoSaveAsSelectionOption, vxOvistoSaveActive
-        Case ".dxf", ".dwg": SetDxfSheets vxDxfActiveSheetOnly
+        Case ".ovdrw", ".html": SetViewerToShownOnly
+        Case ".dxf", ".dwg": SetDxfSheets vxDxfActiveSheetOnly, HasBit("[FileSheets]", SheetsToPaperSpace)
     End Select
 
     Dim pattern As Variant, outputPath As String, errors As Long, warnings As Long
@@ -578,7 +583,7 @@ Sub SaveSheetsTogether(ByVal sourcePath As String, patterns As Variant, ByVal ex
     Select Case LCase(extension)
         Case ".pdf": SetPdfSheets sheets
         Case ".ovdrw", ".html": SetViewerSelection "[OutputSheets]", sheets
-        Case ".dxf", ".dwg": SetDxfSheets vxDxfMultiSheet
+        Case ".dxf", ".dwg": SetDxfSheets vxDxfMultiSheet, HasBit("[FileSheets]", SheetsToPaperSpace)
     End Select
 
     Dim pattern As Variant, outputPath As String, errors As Long, warnings As Long
@@ -603,19 +608,17 @@ Sub ConvertTo3DPdf(ByVal sourcePath As String, patterns As Variant, ByVal docume
 #If <Supported_2017VX> Then
     Dim data As Vexdesk.MBD3DPdfData
     Set data = vxExtension.GetMBD3DPdfData
-    If documentType = vxDocPART Then
-        Prepare3DPdf data, "[Part3DPDFThemePath]", "[PartThemeAndViewsChecks]", "[PartPrimaryViews]"
-    Else
-        Prepare3DPdf data, "[Asm3DPDFThemePath]", "[AsmThemeAndViewsChecks]", "[AsmPrimaryViews]"
-    End If
 
-    Dim configuration As String, pattern As Variant, outputPath As String, status As Long
+    Dim configuration As String, pattern As Variant, outputPath As String, status As Long, prepared As Boolean
     configuration = vxModel.ConfigurationManager.ActiveConfiguration.Name
     For Each pattern In patterns
         outputPath = pattern
         If configuration <> "" Then outputPath = GetFullFileName(pattern, configuration, 0, 0)
         If MayWrite(outputPath, sourcePath) Then
+            ' Vextor is told the path before the views and the properties; a second output only changes the path.
             data.FilePath = outputPath
+            If Not prepared Then Prepare3DPdf data, documentType
+            prepared = True
             status = vxExtension.PublishTo3DPDF(data)
             If status <> vxPublishTo3DPDF_Success Then
                 Log3DPdfFailure sourcePath, status
@@ -630,7 +633,18 @@ Sub ConvertTo3DPdf(ByVal sourcePath As String, patterns As Variant, ByVal docume
 End Sub
 
 #If <Supported_2017VX> Then
-Sub Prepare3DPdf(data As Vexdesk.MBD3DPdfData, ByVal theme As String, ByVal checks As String, ByVal views As String)
+Sub Prepare3DPdf(data As Vexdesk.MBD3DPdfData, ByVal documentType As Long)
+    Dim theme As String, checks As String, views As String
+    If documentType = vxDocPART Then
+        theme = "[Part3DPDFThemePath]"
+        checks = "[PartThemeAndViewsChecks]"
+        views = "[PartPrimaryViews]"
+    Else
+        theme = "[Asm3DPDFThemePath]"
+        checks = "[AsmThemeAndViewsChecks]"
+        views = "[AsmPrimaryViews]"
+    End If
+
     data.ViewPdfAfterSaving = False
     data.ThemeName = theme
     If HasBit(checks, PublishStandardViews) Then data.SetStandardViews StandardViewIds(views)
@@ -680,6 +694,9 @@ Sub ConvertConfigurations(ByVal sourcePath As String, patterns As Variant, ByVal
     If UBound(configurations) < 0 Then
         Log "Document '" & sourcePath & "' didn't contain any configurations named '[NamedConf]'."
     ElseIf HasBit("[FileConfs]", OneFileEach) Then
+        Select Case LCase(extension)
+            Case ".ovprt", ".ovasm", ".html": SetViewerToShownOnly
+        End Select
         For i = 0 To UBound(configurations)
             vxModel.ShowConfiguration configurations(i)
             SaveOutputs sourcePath, patterns, documentType, extension, configurations(i), i, UBound(configurations)
@@ -759,6 +776,9 @@ Function SaveFlatPatterns(ByVal outputPath As String, ByVal sourcePath As String
     alignment(3) = 1
     alignment(7) = 1
     alignment(11) = 1
+
+    ' Vextor keeps these from a drawing's export, yet a part has no sheets.
+    SetDxfSheets vxDxfActiveSheetOnly, False
 
     Dim part As Vexdesk.PartDoc
     Set part = vxModel

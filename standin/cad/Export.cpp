@@ -166,6 +166,7 @@ vxPublishTo3DPDF_e glPublish3DPdf(Document& document, const MBD3DPdfData& data)
     record[L"standard views"] = goJoinList(data.moStandardViews);
     record[L"more views"] = goJoinList(data.moMoreViews);
     record[L"view after saving"] = goDescribe(data.mbViewAfterSaving);
+    record[L"calls"] = goJoinList(data.moCalls);
     const long error = glPublish(document, data.moPath, record);
     if (error == 0)
         return vxPublishTo3DPDF_Success;

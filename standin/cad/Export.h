@@ -9,6 +9,7 @@
 //     tessellation number, tessellation angle                    STL
 //     flat patterns, sheet metal options                         a part's DXF or DWG
 //     theme, standard views, more views, view after saving       3D PDF
+//     calls                     what the macro did to the 3D PDF's data before it was published, in its order
 //     items                     the texts that a drawing's items show, when it has any
 //
 // The document's events come first, so that a listener can still make the folder or free the file.

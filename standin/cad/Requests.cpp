@@ -22,17 +22,18 @@ HRESULT ExportPdfData::SetSheets(long which, VARIANT sheets, VARIANT_BOOL* done)
 
 HRESULT MBD3DPdfData::SetStandardViews(VARIANT views)
 {
-    return glServe([&] {
+    const auto set = [&] {
         moStandardViews.clear();
         for (const _variant_t& entry : goReadList(views))
             if (const long view = glToLong(entry); view != 0)
                 moStandardViews.emplace_back(goStandardViewName(view));
-    });
+    };
+    return mhNote(L"SetStandardViews", glServe(set));
 }
 
 HRESULT MBD3DPdfData::SetMoreViews(VARIANT names)
 {
-    return glServe([&] { moMoreViews = goReadTextList(names); });
+    return mhNote(L"SetMoreViews", glServe([&] { moMoreViews = goReadTextList(names); }));
 }
 
 HRESULT PageSetup::put_Orientation(long value)

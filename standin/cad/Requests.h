@@ -47,20 +47,33 @@ class MBD3DPdfData final : public DualObject<IMBD3DPdfData>
 {
 public:
     STDMETHODIMP get_FilePath(BSTR* value) override { return glGet(value, moPath); }
-    STDMETHODIMP put_FilePath(BSTR value) override { return glPut(moPath, value); }
+    STDMETHODIMP put_FilePath(BSTR value) override { return mhNote(L"FilePath", glPut(moPath, value)); }
     STDMETHODIMP get_ThemeName(BSTR* value) override { return glGet(value, moTheme); }
-    STDMETHODIMP put_ThemeName(BSTR value) override { return glPut(moTheme, value); }
+    STDMETHODIMP put_ThemeName(BSTR value) override { return mhNote(L"ThemeName", glPut(moTheme, value)); }
     STDMETHODIMP get_ViewPdfAfterSaving(VARIANT_BOOL* value) override { return glGet(value, mbViewAfterSaving); }
-    STDMETHODIMP put_ViewPdfAfterSaving(VARIANT_BOOL value) override { return glPut(mbViewAfterSaving, value); }
+    STDMETHODIMP put_ViewPdfAfterSaving(VARIANT_BOOL value) override
+    {
+        return mhNote(L"ViewPdfAfterSaving", glPut(mbViewAfterSaving, value));
+    }
     STDMETHODIMP SetStandardViews(VARIANT views) override;
     STDMETHODIMP SetMoreViews(VARIANT names) override;
-    STDMETHODIMP GetTextAndCustomProperties(VARIANT* texts) override { return glGet(texts, _variant_t()); }
+    STDMETHODIMP GetTextAndCustomProperties(VARIANT* texts) override
+    {
+        return mhNote(L"GetTextAndCustomProperties", glGet(texts, _variant_t()));
+    }
 
     std::wstring moPath;
     std::wstring moTheme;
     bool mbViewAfterSaving = true;
     std::vector<std::wstring> moStandardViews;
     std::vector<std::wstring> moMoreViews;
+    std::vector<std::wstring> moCalls; ///< the properties set and the methods called, in their order
+
+private:
+    HRESULT mhNote(const wchar_t* call, HRESULT result) noexcept
+    {
+        return FAILED(result) ? result : glServe([&] { moCalls.emplace_back(call); });
+    }
 };
 
 class PageSetup final : public DualObject<IPageSetup>

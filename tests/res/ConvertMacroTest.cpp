@@ -267,6 +267,42 @@ TEST_F(ConvertMacro, ConfigurationsAreChosenAndSpreadOverFiles)
     });
 }
 
+// Each pair runs in one session, where the first leaves a choice of sheets or configurations that the second must not
+// take: one file to a sheet or configuration holds the one shown, and a part's flat patterns use no sheet's options.
+TEST_F(ConvertMacro, NoFileTakesTheChoiceOfSheetsOrConfigurationsOfAnEarlierOne)
+{
+    moStore(L"Twin.vxtprt", "Vextor part\nflat pattern = Left\nflat pattern = Right\n");
+    const Variable html = goFormatVariable(kFormatOvistoHtml), dwg = goFormatVariable(kFormatDwg);
+    const Variable viewer = goFormatVariable(kFormatOvisto), oneConf = {L"FileConfs", kOneFile};
+    const Record multiSheet = {{L"vxDxfMultiSheetOption", std::to_wstring(vxDxfMultiSheet)},
+                               {L"vxDxfExportAllSheetsToPaperSpace", L"1"}};
+    const Record oneSheetOnly = {{L"vxDxfMultiSheetOption", std::to_wstring(vxDxfActiveSheetOnly)},
+                                 {L"vxDxfExportAllSheetsToPaperSpace", L"0"}};
+    const std::vector<std::pair<Case, Case>> pairs = {
+        {{kPart,
+          {{L"OutputConfs", kNamed}, {L"NamedConf", L"b*"}, oneConf, viewer},
+          {{L"Bracket_All.ovprt", {{L"configuration", L"Blue"}}}}},
+         {kPart, {viewer}, {{L"Bracket_Default.ovprt", {{L"configuration", L"Default"}}}}}},
+        {{kPart,
+          {{L"OutputConfs", kAll}, oneConf, html},
+          {{L"Bracket_All.html", {{L"configuration", L"Default|Blue"}}}}},
+         {kPart, {html}, {{L"Bracket_Default.html", {{L"configuration", L"Default"}}}}}},
+        {{kDrawing,
+          {{L"OutputSheets", kAll}, {L"FileSheets", kOneFile}, html},
+          {{L"Bracket_All.html", {{L"sheets", L"Sheet1|Sheet2|Sheet3"}}}}},
+         {kDrawing, {html}, {{L"Bracket_Sheet1.html", {{L"sheets", L"Sheet1"}}}}}},
+        {{kDrawing,
+          {{L"OutputSheets", kAll}, {L"FileSheets", kOneFile | kPaperSpace}, dwg},
+          {{L"Bracket_All.dwg", multiSheet}}},
+         {L"Twin.vxtprt", {dwg}, {{L"Twin_Default.dwg", oneSheetOnly}}}},
+    };
+    for (const auto& [earlier, later] : pairs)
+    {
+        SCOPED_TRACE(later.moOutputs.begin()->first);
+        mvExpect({earlier, later});
+    }
+}
+
 TEST_F(ConvertMacro, FlatPatternsUseTheTasksSettingsAndPutBackTheUsers)
 {
     moStore(L"Twin.vxtprt", "Vextor part\nflat pattern = Left\nflat pattern = Right\n");
@@ -322,15 +358,22 @@ TEST_F(ConvertMacro, A3DPdfIsPublishedUnderAnyNameOfItsFormat)
 
     const Variable pdf3d = goFormatVariable(kFormat3dPdf);
     const Variable second = {L"OutputPath2", LR"(<Path>\Copy)"};
-    const Record partViews = {{L"standard views", L""}, {L"more views", L"Bend dimensions"}};
+    // The path is set before the views and the properties are read; the second output changes only the path.
+    const std::wstring calls = L"FilePath|ViewPdfAfterSaving|ThemeName|SetMoreViews|GetTextAndCustomProperties";
+    const Record partViews = {{L"standard views", L""}, {L"more views", L"Bend dimensions"}, {L"calls", calls}};
+    Record copyViews = partViews;
+    copyViews[L"calls"] = calls + L"|FilePath";
     mvExpect({
-        {kPart, {pdf3d, second}, {{L"Bracket_Default.pdf", partViews}, {L"Copy.pdf", partViews}}},
+        {kPart, {pdf3d, second}, {{L"Bracket_Default.pdf", partViews}, {L"Copy.pdf", copyViews}}},
         {kAssembly,
          {pdf3d,
           {L"Asm3DPDFThemePath", moPath(L"theme.xml")},
           {L"AsmThemeAndViewsChecks", 3},
           {L"AsmPrimaryViews", 4 | 32 | 1024}},
-         {{L"Gearbox_Default.pdf", {{L"standard views", L"front|bottom|trimetric"}, {L"more views", L""}}}}},
+         {{L"Gearbox_Default.pdf",
+           {{L"standard views", L"front|bottom|trimetric"},
+            {L"more views", L""},
+            {L"calls", L"FilePath|ViewPdfAfterSaving|ThemeName|SetStandardViews|GetTextAndCustomProperties"}}}}},
         {kAssembly, {pdf3d, second}, {}, L"Couldn\u2019t access Theme file"},
         {kPart,
          {pdf3d, {L"PartThemeAndViewsChecks", 0}},
@@ -440,8 +483,11 @@ TEST_F(ConvertMacro, FailuresAreLogged)
          {goFormatVariable(kFormatStep), {L"StepVersion", 242}, {L"OutputPath", LR"(Q:\nowhere\x)"}},
          {},
          L"The file 'Bracket.vxtprt' can't be converted to the file extension '.step'."},
+        {L"Damaged.igs",
+         {},
+         {},
+         L"Method call ModelDoc2::OpenDoc7 for document 'Damaged.igs' failed. Error code 12 returned."},
     });
-    EXPECT_THAT(moRun(L"Damaged.igs").moLog, StartsWith(L"Error while converting file 'Damaged.igs': "));
     EXPECT_THAT(moRun(kPart, {goFormatVariable(kFormatPromptUser)}).moLog, HasSubstr(L"Error number: 5\n"));
     mvExpectLogInNetworkFolder();
 }
