@@ -183,7 +183,8 @@ void BodyParser::mvParseReDim()
 
 void BodyParser::mvParseReDimOf(bool preserve)
 {
-    const std::wstring name = moReader.moExpectName();
+    const TypedName typed = moReader.moExpectTypedName();
+    const std::wstring& name = typed.moName;
     Expressions bounds;
     moReader.mvExpect(L"(");
     do
@@ -196,8 +197,8 @@ void BodyParser::mvParseReDimOf(bool preserve)
         bounds.push_back(std::move(upper));
     } while (moReader.mbTake(L","));
     moReader.mvExpect(L")");
-    const bool saysType = moReader.mbSees(L"As");
-    const Type elementType = moDeclarations.moParseType();
+    const bool saysType = typed.moKind || moReader.mbSees(L"As");
+    const Type elementType = moDeclarations.moParseTypeOf(typed);
 
     // A ReDim of a name that is nowhere declared declares a dynamic array.
     if (!moScope.moFind(name))
@@ -310,28 +311,49 @@ void BodyParser::mvParsePrint()
 {
     Expressions arguments{moExpressions.moParse()};
     moReader.mvExpect(L",");
-    bool endsLine = true;
-    for (bool more = true; more && !moReader.mbAtEndOfStatement();)
-    {
-        arguments.push_back(moExpressions.moParse());
-        more = moReader.mbTake(L";");
-        endsLine = !more;
-    }
-    if (endsLine)
-        arguments.push_back(goLiteral(goTextVariant(L"\r\n")));
+    std::ranges::move(moParseOutputList(), std::back_inserter(arguments));
     mvEmitCall(&goPrintToFile, std::move(arguments));
 }
 
 /// No one sees the Immediate window of an application that runs hidden, but the items are still evaluated.
 void BodyParser::mvParseDebugPrint()
 {
-    Expressions items;
+    mvEmitCall([](const Call&) { return Value(); }, moParseOutputList());
+}
+
+/// Items with `;` or a blank between them, `,` for the next zone, `Tab` and `Spc`. A `;` or `,` at the end keeps the
+/// line open for the next Print.
+Expressions BodyParser::moParseOutputList()
+{
+    Expressions pieces;
+    const auto add = [&](PrintPiece piece, Expression operand) {
+        pieces.push_back(goLiteral(short(piece)));
+        pieces.push_back(std::move(operand));
+    };
+    const auto parenthesized = [&] {
+        moReader.mvExpect(L"(");
+        Expression operand = moExpressions.moParse();
+        moReader.mvExpect(L")");
+        return operand;
+    };
+    bool endsLine = true;
     while (!moReader.mbAtEndOfStatement())
     {
-        if (!moReader.mbTake(L";") && !moReader.mbTake(L","))
-            items.push_back(moExpressions.moParse());
+        endsLine = !moReader.mbSees(L";") && !moReader.mbSees(L",");
+        if (moReader.mbTake(L";"))
+            continue;
+        if (moReader.mbTake(L","))
+            add(PrintPiece::kNextZone, goLiteral({}));
+        else if (moReader.mbTake(L"Tab"))
+            moReader.mbSees(L"(") ? add(PrintPiece::kTab, parenthesized()) : add(PrintPiece::kNextZone, goLiteral({}));
+        else if (moReader.mbTake(L"Spc"))
+            add(PrintPiece::kSpaces, parenthesized());
+        else
+            add(PrintPiece::kItem, moExpressions.moParse());
     }
-    mvEmitCall([](const Call&) { return Value(); }, std::move(items));
+    if (endsLine)
+        add(PrintPiece::kLineEnd, goLiteral({}));
+    return pieces;
 }
 
 void BodyParser::mvParseClose()

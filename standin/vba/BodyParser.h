@@ -43,6 +43,8 @@ private:
     void mvParseOpen();
     void mvParsePrint();
     void mvParseDebugPrint();
+    /// What follows Print #n and Debug.Print, as the pieces and operands that goPrintToFile takes.
+    Expressions moParseOutputList();
     void mvParseClose();
     Expression moParseFileNumber();
 

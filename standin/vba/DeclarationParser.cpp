@@ -8,18 +8,18 @@ void DeclarationParser::mvParseVariables(Scope* storage)
 {
     do
     {
-        const std::wstring name = moReader.moExpectName();
+        const TypedName name = moReader.moExpectTypedName();
         const bool isArray = moReader.mbTake(L"(");
         std::optional<Bounds> bounds;
         if (isArray && !moReader.mbTake(L")"))
             bounds = moParseFixedBounds();
 
-        Type type = moParseType(true);
+        Type type = moParseTypeOf(name, true);
         if (isArray && type.mbCreatesObject)
             moReader.mvFail(L"Invalid use of New keyword");
         type.mlKind |= isArray ? VT_ARRAY : 0;
         type.moFixedBounds = bounds;
-        mvDeclare(name, (storage ? *storage : moScope).moNewVariable(type));
+        mvDeclare(name.moName, (storage ? *storage : moScope).moNewVariable(type));
     } while (moReader.mbTake(L","));
 }
 
@@ -44,10 +44,10 @@ void DeclarationParser::mvParseConstants()
 {
     do
     {
-        const std::wstring name = moReader.moExpectName();
-        const Type type = moParseType();
+        const TypedName name = moReader.moExpectTypedName();
+        const Type type = moParseTypeOf(name);
         moReader.mvExpect(L"=");
-        mvDeclare(name, goLiteral(moParseConstant(type.mlKind)));
+        mvDeclare(name.moName, goLiteral(moParseConstant(type.mlKind)));
     } while (moReader.mbTake(L","));
 }
 
@@ -79,12 +79,13 @@ Parameter DeclarationParser::moParseParameter()
     }
     const bool isOptional = moReader.mbTake(L"Optional");
     const bool byValue = !moReader.mbTake(L"ByRef") && moReader.mbTake(L"ByVal");
-    Parameter parameter{.moName = moReader.moExpectName(), .mbByValue = byValue};
+    const TypedName name = moReader.moExpectTypedName();
+    Parameter parameter{.moName = name.moName, .mbByValue = byValue};
 
     const bool isArray = moReader.mbTake(L"( )");
     if (isArray && (byValue || isOptional))
         moReader.mvFail(L"Array argument must be ByRef and cannot be optional");
-    parameter.moType = moParseType();
+    parameter.moType = moParseTypeOf(name);
     parameter.moType.mlKind |= isArray ? VT_ARRAY : 0;
 
     if (isOptional && moReader.mbTake(L"="))
@@ -112,6 +113,11 @@ Type DeclarationParser::moParseType(bool mayCreate)
     Type declared = *type;
     declared.mbCreatesObject = creates;
     return declared;
+}
+
+Type DeclarationParser::moParseTypeOf(const TypedName& name, bool mayCreate)
+{
+    return name.moKind ? Type{*name.moKind} : moParseType(mayCreate);
 }
 
 void DeclarationParser::mvDeclare(const std::wstring& name, Symbol symbol)

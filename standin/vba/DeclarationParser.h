@@ -18,6 +18,8 @@ public:
     std::vector<Parameter> moParseParameters();
     /// `As` and a type; Variant when there is no `As`. A variable's may be `As New`.
     Type moParseType(bool mayCreate = false);
+    /// The type that the name's type-declaration character gives, which no `As` may follow; else as moParseType.
+    Type moParseTypeOf(const TypedName& name, bool mayCreate = false);
 
     void mvDeclare(const std::wstring& name, Symbol symbol);
 

@@ -26,7 +26,7 @@ DISPID glFindMember(IDispatch* object, std::wstring name)
     DISPID member = DISPID_VALUE;
     wchar_t* names[] = {name.data()};
     if (name != kDefaultMember && FAILED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member)))
-        gvRaise(kUnknownMember, L"Object doesn't support this property or method: " + name);
+        gvRaise(kUnknownMember);
     return member;
 }
 

@@ -8,6 +8,9 @@ namespace vba
 {
 namespace
 {
+/// The project of the module: a macro file is a module of a project that keeps the name VBA gives a new one.
+constexpr const wchar_t* kProjectName = L"VBAProject";
+
 struct KnownError
 {
     long mlNumber;
@@ -82,12 +85,15 @@ RuntimeError goCaughtError()
     }
     catch (const RuntimeError& error)
     {
-        return error;
+        RuntimeError caught = error;
+        if (caught.moSource.empty())
+            caught.moSource = kProjectName;
+        return caught;
     }
     catch (...)
     {
         const long number = glErrorNumber(glCaughtResult());
-        return {number, goLookUp(number).moDescription};
+        return {number, goLookUp(number).moDescription, 0, kProjectName};
     }
 }
 

@@ -60,7 +60,8 @@ std::wstring goErrorText(long number);
 /// The error number under which a macro sees a failed COM call.
 long glErrorNumber(HRESULT failure);
 
-/// The run-time error that stands for the exception being handled. For use in a catch block only.
+/// The run-time error that stands for the exception being handled. For use in a catch block only. An error that names
+/// no source has the project's name as its source.
 RuntimeError goCaughtError();
 
 /// What the host is told about an error that the macro did not handle.

@@ -30,6 +30,17 @@ Expressions goWithOwner(Expression owner, Expressions arguments)
     return arguments;
 }
 
+/// Whether the variable, constant or Function is of that type, or is an array of it.
+bool gbHasKind(const Symbol& symbol, VARTYPE kind)
+{
+    std::optional<Type> type;
+    if (const auto* expression = std::get_if<Expression>(&symbol))
+        type = expression->moType;
+    else if (const auto* procedure = std::get_if<const Procedure*>(&symbol))
+        type = (*procedure)->moResult;
+    return type && VARTYPE(type->mlKind & VT_TYPEMASK) == kind;
+}
+
 /// Len of a variable of a type that is not text gives the bytes that the variable takes; 0 for the rest.
 long glStorageSize(const Expression& expression)
 {
@@ -216,11 +227,8 @@ Symbol ExpressionParser::moResolveName()
 
     std::wstring name = moReader.moTake().moText;
     const Symbol* symbol = moScope.moFind(name);
-    if (!symbol && moScope.mbDeclaresOnUse && !gbIsReserved(name) && !moReader.mbSees(L"("))
-    {
-        moScope.mbAdd(name, moScope.moNewVariable({}));
-        symbol = moScope.moFind(name);
-    }
+    if (!symbol)
+        symbol = moFindTyped(goTypedName(name));
 
     const auto qualifies = [&] {
         return std::holds_alternative<Qualifier>(*symbol) ||
@@ -252,6 +260,20 @@ Expression ExpressionParser::moParseElement(Expression owner)
         moReader.mvFail(L"Expected array");
     const Type type = owner.moType.moElement();
     return {Element{}, type, goWithOwner(std::move(owner), moParseArguments(Use::kValue))};
+}
+
+/// A name that ends in a type-declaration character is the name without it, which must be of that type.
+const Symbol* ExpressionParser::moFindTyped(const TypedName& name)
+{
+    const Symbol* symbol = moScope.moFind(name.moName);
+    if (!symbol && moScope.mbDeclaresOnUse && !gbIsReserved(name.moName) && !moReader.mbSees(L"("))
+    {
+        moScope.mbAdd(name.moName, moScope.moNewVariable({name.moKind.value_or(VT_VARIANT)}));
+        symbol = moScope.moFind(name.moName);
+    }
+    if (symbol && name.moKind && !gbHasKind(*symbol, *name.moKind))
+        moReader.mvFail(L"Type-declaration character does not match declared data type");
+    return symbol;
 }
 
 /// In a bare call, `a.b(1).c` goes on after `b`, whereas in `a.b (1), .c` the arguments of `b` begin.

@@ -48,6 +48,7 @@ private:
     Expression moParseElement(Expression owner);
 
     Symbol moResolveName();
+    const Symbol* moFindTyped(const TypedName& name);
     bool mbChainGoesOn() const;
     Expressions moParseArguments(Use use);
     Expressions moParseArgumentList();

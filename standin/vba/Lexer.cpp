@@ -15,6 +15,8 @@ constexpr size_t kLongestLine = 1023;
 constexpr int kMostContinuations = 24;
 
 constexpr std::wstring_view kDigits = L"0123456789";
+/// Literals are written as in the United States, whatever the locale.
+const LCID kUnitedStates = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
 constexpr std::wstring_view kSymbols[] = {L"<=", L">=", L"<>", L"<", L">", L"=", L"+", L"-", L"*", L"/",
                                           L"\\", L"^",  L"&",  L"(", L")", L",", L".", L":", L";", L"#"};
 
@@ -26,6 +28,19 @@ constexpr std::wstring_view kReservedWords =
     L" not nothing null on open option optional or paramarray preserve print private pset public put raiseevent redim"
     L" rem resume return rset scale seek select set sgn shared single spc static stop string sub tab then to true type"
     L" typeof ubound unlock until variant wend while with withevents write xor ";
+
+/// The characters that may end a name or a number and give its type.
+constexpr std::pair<wchar_t, VARTYPE> kTypeCharacters[] = {
+    {L'%', VT_I2}, {L'&', VT_I4}, {L'^', VT_I8}, {L'@', VT_CY}, {L'!', VT_R4}, {L'#', VT_R8}, {L'$', VT_BSTR},
+};
+constexpr std::wstring_view kNumberTypeCharacters = L"%&^@!#";
+constexpr std::wstring_view kWholeNumberTypeCharacters = L"%&^";
+
+std::optional<VARTYPE> goKindOf(wchar_t character)
+{
+    const auto* found = std::ranges::find(kTypeCharacters, character, &std::pair<wchar_t, VARTYPE>::first);
+    return found != std::end(kTypeCharacters) ? std::optional(found->second) : std::nullopt;
+}
 
 std::wstring_view goTakePhysicalLine(std::wstring_view& source)
 {
@@ -68,7 +83,9 @@ private:
         if (mbTake(L"\""))
             return {Token::kLiteral, {}, moScanText()};
         if (mbTake(L"&H"))
-            return {Token::kLiteral, {}, moScanHexadecimal()};
+            return {Token::kLiteral, {}, moScanWholeNumber(16, L"0123456789abcdefABCDEF")};
+        if (mbTakeOctalPrefix())
+            return {Token::kLiteral, {}, moScanWholeNumber(8, L"01234567")};
         if (mbIsDigitAt(0) || (moRest.front() == L'.' && mbIsDigitAt(1)))
             return {Token::kLiteral, {}, moScanDecimal()};
         if (const std::optional<Value> date = moScanDate())
@@ -88,7 +105,34 @@ private:
         moRest.remove_prefix(word.size());
         if (gbEqualNoCase(word, L"Rem"))
             return {Token::kEndOfLine};
-        return {Token::kWord, mbTake(L"$") ? word + L"$" : word};
+        // The language's own words take only "$", as Left$ does.
+        const std::optional<wchar_t> character = moTakeTypeCharacter(gbIsReserved(word) ? L"$" : L"%&^@!#$");
+        return {Token::kWord, character ? word + *character : word};
+    }
+
+    /// A type-declaration character right after a name or number. A "^" that an operand follows at once is the power.
+    std::optional<wchar_t> moTakeTypeCharacter(std::wstring_view characters)
+    {
+        if (moRest.empty() || characters.find(moRest.front()) == std::wstring_view::npos)
+            return std::nullopt;
+        const bool operandFollows =
+            moRest.size() > 1 && (IsCharAlphaNumericW(moRest[1]) ||
+                                  std::wstring_view(L"(.-+\"&#").find(moRest[1]) != std::wstring_view::npos);
+        if (moRest.front() == L'^' && operandFollows)
+            return std::nullopt;
+        const wchar_t character = moRest.front();
+        moRest.remove_prefix(1);
+        return character;
+    }
+
+    /// "&O17" and "&17" are octal.
+    bool mbTakeOctalPrefix()
+    {
+        if (!moRest.starts_with(L'&'))
+            return false;
+        const size_t prefix = mbIsDigitAt(1) ? 1 : gbStartsWithNoCase(moRest, L"&O") && mbIsDigitAt(2) ? 2 : 0;
+        moRest.remove_prefix(prefix);
+        return prefix > 0;
     }
 
     Value moScanText()
@@ -107,14 +151,22 @@ private:
         }
     }
 
-    /// Four digits or fewer make an Integer, so that &HFFFF is -1.
-    Value moScanHexadecimal()
+    /// The bits as they stand, in an Integer when 16 of them hold the number and no type character says otherwise, else
+    /// in a Long: &HFFFF and &O177777 are -1, &HFFFF& is 65535.
+    Value moScanWholeNumber(int base, std::wstring_view digits)
     {
-        const std::string digits = goToBytes(moTakeAll(L"0123456789abcdefABCDEF"), CP_UTF8);
-        ULONG number = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), number, 16).ec != std::errc())
-            throw CompileError{L"Invalid hexadecimal number", mlLine};
-        return mbTake(L"&") || number > USHRT_MAX ? Value(long(number)) : Value(short(number));
+        const std::string text = goToBytes(moTakeAll(digits), CP_UTF8);
+        ULONGLONG number = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), number, base).ec != std::errc())
+            throw CompileError{text.empty() ? L"Syntax error" : L"Overflow", mlLine};
+        const std::optional<wchar_t> character = moTakeTypeCharacter(kWholeNumberTypeCharacters);
+        const VARTYPE fitting = number <= USHRT_MAX ? VT_I2 : VT_I4;
+        const VARTYPE kind = character ? *goKindOf(*character) : fitting;
+        if ((kind == VT_I2 && number > USHRT_MAX) || (kind == VT_I4 && number > ULONG_MAX))
+            throw CompileError{L"Overflow", mlLine};
+        if (kind == VT_I2)
+            return short(USHORT(number));
+        return kind == VT_I4 ? Value(long(ULONG(number))) : Value(LONGLONG(number));
     }
 
     Value moScanDecimal()
@@ -124,14 +176,23 @@ private:
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         const std::wstring_view written = moRest.substr(0, end - text.data());
         moRest.remove_prefix(written.size());
-
-        const bool isLong = mbTake(L"&");
-        if (error != std::errc() || (isLong && number > LONG_MAX))
+        if (error != std::errc())
             throw CompileError{L"Overflow", mlLine};
-        if (isLong)
-            return long(number);
-        const bool isWhole = written.find_first_not_of(kDigits) == std::wstring_view::npos && !mbTake(L"#");
+
+        if (const std::optional<wchar_t> character = moTakeTypeCharacter(kNumberTypeCharacters))
+            return moTyped(written, *goKindOf(*character));
+        const bool isWhole = written.find_first_not_of(kDigits) == std::wstring_view::npos;
         return isWhole ? goWholeNumber(number) : Value(number);
+    }
+
+    /// The number as written, in the type that its type character gives.
+    Value moTyped(std::wstring_view written, VARTYPE kind) const
+    {
+        Value text = goTextVariant(written);
+        Value typed;
+        if (FAILED(VariantChangeTypeEx(&typed, &text, kUnitedStates, 0, kind)))
+            throw CompileError{L"Overflow", mlLine};
+        return typed;
     }
 
     /// A date between "#", always written as in the United States: #12/31/1999#, #2024-02-29 13:00#.
@@ -145,8 +206,7 @@ private:
             return std::nullopt;
         const Value text = goTextVariant(inside);
         Value date;
-        if (FAILED(VarDateFromStr(text.bstrVal, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), 0,
-                                  &date.date)))
+        if (FAILED(VarDateFromStr(text.bstrVal, kUnitedStates, 0, &date.date)))
             throw CompileError{L"Invalid date literal", mlLine};
         date.vt = VT_DATE;
         moRest.remove_prefix(close + 1);
@@ -222,5 +282,11 @@ Tokens goTokenize(const SourceLine& line)
 bool gbIsReserved(std::wstring_view word)
 {
     return kReservedWords.find(L" " + goToLower(word) + L" ") != std::wstring_view::npos;
+}
+
+TypedName goTypedName(const std::wstring& word)
+{
+    const std::optional<VARTYPE> kind = word.empty() ? std::nullopt : goKindOf(word.back());
+    return {kind ? word.substr(0, word.size() - 1) : word, kind};
 }
 } // namespace vba

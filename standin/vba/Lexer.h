@@ -43,4 +43,13 @@ Tokens goTokenize(const SourceLine& line);
 
 /// Whether the word cannot name a variable, constant, procedure or label.
 bool gbIsReserved(std::wstring_view word);
+
+/// A name as a word has it, without the type-declaration character that may end it: "s$" is "s", a String.
+struct TypedName
+{
+    std::wstring moName;
+    std::optional<VARTYPE> moKind = {};
+};
+
+TypedName goTypedName(const std::wstring& word);
 } // namespace vba

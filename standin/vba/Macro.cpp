@@ -21,6 +21,7 @@ MacroResult goRunProcedure(const Program& program, std::wstring_view name)
 
     Runtime runtime;
     runtime.mbComparesText = program.mbComparesText;
+    runtime.mlArrayBase = program.mlArrayBase;
     for (const Type& type : program.moGlobals)
         runtime.moGlobals.push_back(Place::mzNewVariable(type));
     goCallProcedure(runtime, *procedure, {});

@@ -72,17 +72,18 @@ private:
         if (base.vt != VT_I2 || (base.iVal != 0 && base.iVal != 1))
             moReader.mvFail(L"Expected: 0 or 1");
         moScope.mlArrayBase = moReader.moTake().moValue.iVal;
+        moProgram.mlArrayBase = moScope.mlArrayBase;
     }
 
     void mvParseProcedure()
     {
-        Procedure& procedure = moParseName();
-        mvParseSignature(procedure);
-        moBodies.emplace_back(&procedure, moReader);
-        while (!moReader.mbTake(goEndOf(procedure)))
+        const auto [procedure, name] = moParseName();
+        mvParseSignature(*procedure, name);
+        moBodies.emplace_back(procedure, moReader);
+        while (!moReader.mbTake(goEndOf(*procedure)))
         {
             if (moReader.moTake().mlKind == Token::kEndOfModule)
-                moReader.mvExpect(goEndOf(procedure));
+                moReader.mvExpect(goEndOf(*procedure));
         }
     }
 
@@ -90,32 +91,35 @@ private:
     {
         // A 64-bit host takes no declaration that does not vouch for its pointers.
         moReader.mvExpect(L"PtrSafe");
-        Procedure& procedure = moParseName();
+        const auto [procedure, name] = moParseName();
         moReader.mvExpect(L"Lib");
         const std::wstring library = moReader.moExpectText();
-        procedure.moEntryPoint = {library, moReader.mbTake(L"Alias") ? moReader.moExpectText() : procedure.moName};
-        mvParseSignature(procedure);
-        if (!gbCanCallDeclared(procedure))
+        procedure->moEntryPoint = {library, moReader.mbTake(L"Alias") ? moReader.moExpectText() : procedure->moName};
+        mvParseSignature(*procedure, name);
+        if (!gbCanCallDeclared(*procedure))
             moReader.mvFail(L"A declared function can only take ByVal Long and LongPtr");
     }
 
-    Procedure& moParseName()
+    /// A Function's name may end in a type-declaration character, which gives the type of its result.
+    std::pair<Procedure*, TypedName> moParseName()
     {
         Procedure& procedure = moProgram.moProcedures.emplace_back();
-        if (moReader.mbTake(L"Function"))
+        const bool isFunction = moReader.mbTake(L"Function");
+        if (isFunction)
             procedure.moResult.emplace();
         else
             moReader.mvExpect(L"Sub");
-        procedure.moName = moReader.moExpectName();
+        const TypedName name = isFunction ? moReader.moExpectTypedName() : TypedName{moReader.moExpectName()};
+        procedure.moName = name.moName;
         moDeclarations.mvDeclare(procedure.moName, &procedure);
-        return procedure;
+        return {&procedure, name};
     }
 
-    void mvParseSignature(Procedure& procedure)
+    void mvParseSignature(Procedure& procedure, const TypedName& name)
     {
         procedure.moParameters = moDeclarations.moParseParameters();
         if (procedure.moResult)
-            procedure.moResult = moDeclarations.moParseType();
+            procedure.moResult = moDeclarations.moParseTypeOf(name);
     }
 
     TokenReader moReader;

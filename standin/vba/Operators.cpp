@@ -34,6 +34,25 @@ Value goBinary(const Call& call)
     return goAutomate<Operation>(goPlain(call[0]), goPlain(call[1]));
 }
 
+/// Null is a truth that is not known. Where the other side alone decides the result, whatever Null stands for, the
+/// result is that; otherwise it is Null: False And Null is False, True And Null is Null. Numbers go bit by bit, so
+/// that Null And 0 is 0.
+template <auto Operation>
+Value goLogical(const Call& call)
+{
+    const Value left = goPlain(call[0]), right = goPlain(call[1]);
+    if (left.vt != VT_NULL && right.vt != VT_NULL)
+        return goAutomate<Operation>(left, right);
+    if (left.vt == VT_NULL && right.vt == VT_NULL)
+        return goNull();
+    const auto withNullAs = [&](bool truth) {
+        const auto side = [&](const Value& operand) { return operand.vt == VT_NULL ? Value(truth) : operand; };
+        return goAutomate<Operation>(side(left), side(right));
+    };
+    const Value ifFalse = withNullAs(false);
+    return ifFalse == withNullAs(true) ? ifFalse : goNull();
+}
+
 Value goConcatenate(const Call& call)
 {
     if (call[0].vt == VT_NULL && call[1].vt == VT_NULL)
@@ -175,11 +194,11 @@ BinaryOperator goComparisonOperator(std::wstring_view symbol)
 }
 
 const BinaryOperator kBinaryOperators[] = {
-    {L"Imp", kImp, &goBinary<VarImp>},
-    {L"Eqv", kEqv, &goBinary<VarEqv>},
-    {L"Xor", kXor, &goBinary<VarXor>},
-    {L"Or", kOr, &goBinary<VarOr>},
-    {L"And", kAnd, &goBinary<VarAnd>},
+    {L"Imp", kImp, &goLogical<VarImp>},
+    {L"Eqv", kEqv, &goLogical<VarEqv>},
+    {L"Xor", kXor, &goLogical<VarXor>},
+    {L"Or", kOr, &goLogical<VarOr>},
+    {L"And", kAnd, &goLogical<VarAnd>},
     goComparisonOperator<std::equal_to<>>(L"="),
     goComparisonOperator<std::not_equal_to<>>(L"<>"),
     goComparisonOperator<std::less<>>(L"<"),

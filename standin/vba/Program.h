@@ -159,6 +159,7 @@ struct Program
 {
     std::vector<Type> moGlobals;
     bool mbComparesText = false; ///< Option Compare Text, which the text functions follow too
+    long mlArrayBase = 0;        ///< Option Base, which the Array function follows too
     std::deque<Procedure> moProcedures;
 };
 

@@ -9,16 +9,24 @@
 
 namespace vba
 {
+/// A file that Open has opened, with the column, counted from 1, where Print goes on.
+struct OpenFile
+{
+    UniqueHandle moHandle;
+    long mlColumn = 1;
+};
+
 /// The state of one run of a macro.
 struct Runtime
 {
     std::vector<Place> moGlobals;
     RuntimeError moError;
-    std::map<long, UniqueHandle> moOpenFiles;
+    std::map<long, OpenFile> moOpenFiles;
     /// The texts whose address the macro has taken.
     std::list<std::wstring> moPinnedTexts;
     int mlCallDepth = 0;
     bool mbComparesText = false;
+    long mlArrayBase = 0;
     /// The state of Rnd, and its last answer, which Rnd(0) repeats.
     ULONG mlRandomSeed = 0x50000;
     float mfLastRandom = 0;

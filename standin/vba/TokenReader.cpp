@@ -59,9 +59,18 @@ std::wstring TokenReader::moExpectWord()
 
 std::wstring TokenReader::moExpectName()
 {
-    if (gbIsReserved(moPeek().moText) || moPeek().moText.ends_with(L'$'))
+    if (goTypedName(moPeek().moText).moKind)
         mvFail(L"Expected: identifier, not " + moPeek().moText);
-    return moExpectWord();
+    return moExpectTypedName().moName;
+}
+
+TypedName TokenReader::moExpectTypedName()
+{
+    TypedName name = goTypedName(moPeek().moText);
+    if (gbIsReserved(name.moName))
+        mvFail(L"Expected: identifier, not " + moPeek().moText);
+    moExpectWord();
+    return name;
 }
 
 std::wstring TokenReader::moExpectText()

@@ -22,6 +22,8 @@ public:
     std::wstring moExpectWord();
     /// A word that a macro may give to something of its own.
     std::wstring moExpectName();
+    /// Such a word, which may end in a type-declaration character.
+    TypedName moExpectTypedName();
     std::wstring moExpectText();
 
     bool mbAtEndOfLine() const;

@@ -148,10 +148,10 @@ Value goNewArray(VARTYPE elementKind, const Bounds& bounds)
     return array;
 }
 
-Value goArrayOf(const Values& items, VARTYPE elementKind)
+Value goArrayOf(const Values& items, VARTYPE elementKind, long lowerBound)
 {
-    Value array = goNewArray(elementKind, {ULONG(items.size()), 0});
-    long index = 0;
+    Value array = goNewArray(elementKind, {ULONG(items.size()), lowerBound});
+    long index = lowerBound;
     for (const Value& item : items)
         Place::mzElement(array, index++).mvWrite(item);
     return array;

@@ -58,8 +58,8 @@ Value goInitialValue(const Type& type);
 SAFEARRAYBOUND goBounds(long lower, long upper);
 Value goNewArray(VARTYPE elementKind, SAFEARRAYBOUND bounds);
 Value goNewArray(VARTYPE elementKind, const Bounds& bounds);
-/// An array that counts from 0.
-Value goArrayOf(const Values& items, VARTYPE elementKind = VT_VARIANT);
+/// An array that counts from 0, or from the lower bound that is given.
+Value goArrayOf(const Values& items, VARTYPE elementKind = VT_VARIANT, long lowerBound = 0);
 /// Raises for what is no array, and for a dynamic array that has no size yet.
 SAFEARRAYBOUND goBoundsOf(const VARIANT& array);
 /// Of an array of any number of dimensions, with the same faults.

@@ -172,10 +172,10 @@ TEST_F(CadApplication, GivesAMacroOnlyTheMembersOfTheDocumentsKind)
         L"app.SetUserPreferenceStringListValue vxEmodelSelectionList, model.GetSheetNames()(2)";
     EXPECT_THAT(moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtdrw)"), statement),
                 IsSupersetOf({Pair(L"error", L"0"), Pair(L"vxEmodelSelectionList", L"Sheet3")}));
-    EXPECT_THAT(moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)"), statement),
-                IsSupersetOf({Pair(L"error", L"12"), Pair(L"line", L"4"),
-                              Pair(L"message", L"Run-time error 438: Object doesn't support this property or method: "
-                                               L"GetSheetNames")}));
+    EXPECT_THAT(
+        moRunMacroOn(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)"), statement),
+        IsSupersetOf({Pair(L"error", L"12"), Pair(L"line", L"4"),
+                      Pair(L"message", L"Run-time error 438: Object doesn't support this property or method")}));
 }
 
 TEST_F(CadApplication, ChecksTheEarlyBoundCallsOfAMacroAgainstItsLibraryBeforeItRuns)

@@ -90,7 +90,7 @@ TEST_F(Binding, WhatTheLibraryAllowsCompilesAndLateBoundObjectsAreLeftToTheRun)
          L"3"},
         {L"Dim o As Object, v|If False Then o.NoSuchMember 1, 2: v.Either|r = 2", L"2"},
         {L"Set r = CreateObject(\"Scripting.Dictionary\"): r.NoSuchMember",
-         L"Run-time error 438: Object doesn't support this property or method: NoSuchMember"},
+         L"Run-time error 438: Object doesn't support this property or method"},
         {L"r = m.GetTitle", L"Run-time error 91: Object variable or With block variable not set"},
     };
     for (const Case& test : cases)

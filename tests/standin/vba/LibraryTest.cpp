@@ -94,6 +94,41 @@ TEST(Library, OperatorsHaveTheLanguagesPrecedenceAndTypes)
     });
 }
 
+TEST(Library, LogicalOperatorsTakeNullAsATruthNotKnown)
+{
+    // The known side decides the result when it gives the same result whatever Null stands for, bit by bit.
+    gvExpectValues({
+        {L"True And Null", L"Null "},
+        {L"Null And True", L"Null "},
+        {L"False And Null", L"Boolean False"},
+        {L"Null And False", L"Boolean False"},
+        {L"Null And Null", L"Null "},
+        {L"True Or Null", L"Boolean True"},
+        {L"Null Or True", L"Boolean True"},
+        {L"False Or Null", L"Null "},
+        {L"Null Or False", L"Null "},
+        {L"Null Or Null", L"Null "},
+        {L"True Xor Null", L"Null "},
+        {L"Null Xor False", L"Null "},
+        {L"False Eqv Null", L"Null "},
+        {L"Null Eqv True", L"Null "},
+        {L"Null Imp True", L"Boolean True"},
+        {L"False Imp Null", L"Boolean True"},
+        {L"True Imp Null", L"Null "},
+        {L"Null Imp False", L"Null "},
+        {L"Null Imp Null", L"Null "},
+        {L"Not Null", L"Null "},
+        {L"Null And 0", L"Integer 0"},
+        {L"0& And Null", L"Long 0"},
+        {L"6 And Null", L"Null "},
+        {L"Null Or -1", L"Integer -1"},
+        {L"Null Or 6", L"Null "},
+        {L"0 Imp Null", L"Integer -1"},
+        {L"Null And \"x\"", L"error 13"},
+    });
+    gvExpectResults({{L"r = 1|If True And Null Then r = 2|If Null Or True Then r = r & 3", L"13"}});
+}
+
 TEST(Library, ComparisonsFollowTheVariantRulesAndTheCompareOption)
 {
     gvExpectValues({
@@ -398,7 +433,13 @@ TEST(Library, ArraysOfManyDimensions)
          L"\",\")",
          L"a,cab|bc"},
     });
-    gvExpectResults({{L"Dim a(3)|r = LBound(a) & UBound(a)", L"13"}}, L"Option Base 1");
+    gvExpectResults(
+        {
+            {L"Dim a(3)|r = LBound(a) & UBound(a)", L"13"},
+            {L"v = Array(\"a\", \"b\")|r = LBound(v) & UBound(v) & v(1)", L"12a"},
+            {L"r = LBound(Array()) & UBound(Array()) & LBound(Split(\"a b\"))", L"100"},
+        },
+        L"Option Base 1");
 }
 
 TEST(Library, ProceduresFlowAndStaticVariables)
@@ -432,6 +473,14 @@ TEST(Library, ProceduresFlowAndStaticVariables)
          L"513 Mine Custom"},
         {L"On Error GoTo Handler|Err.Raise 1000|Exit Sub|Handler:|r = Err.Description",
          L"Application-defined or object-defined error"},
+        {L"On Error Resume Next|v = 1 / 0|r = Err.Source|Err.Raise 5|r = r & \" \" & Err.Source|Err.Clear|"
+         L"r = r & \" [\" & Err.Source & \"]\"",
+         L"VBAProject VBAProject []"},
+        {L"Dim c As New Collection|On Error Resume Next|v = c(1)|r = Err.Number & \" \" & Err.Source", L"9 VBAProject"},
+        {L"On Error Resume Next|Set v = CreateObject(\"Scripting.Dictionary\")|v.Explode|"
+         L"r = Err.Number & \" \" & Err.Description",
+         L"438 Object doesn't support this property or method"},
+        {L"Debug.Print \"a\"; Tab(3); Spc(2); \"b\", Tab, 1 / 0", L"error 11"},
         {L"Dim o As Object|r = o.Name", L"error 91"},
         {L"v = Null|r = CLng(v)", L"error 94"},
     });
@@ -459,4 +508,46 @@ TEST(Library, CollectionsKeepOrderAndKeys)
          L"r = r & (TypeOf o Is Collection) & (TypeOf o Is Object) & Not TypeOf o Is Collection",
          L"FalseTrueTrueFalse"},
     });
+}
+
+TEST(Library, TypeDeclarationCharactersGiveTheTypeOfNamesAndLiterals)
+{
+    gvExpectValues({
+        {L"7%", L"Integer 7"},
+        {L"5&", L"Long 5"},
+        {L"5^", L"LongLong 5"},
+        {L"2@", L"Currency 2"},
+        {L"1.5!", L"Single 1.5"},
+        {L"3#", L"Double 3"},
+        {L"1.5#", L"Double 1.5"},
+        {L"40000%", L"Compile error: Overflow"},
+        {L"&O17", L"Integer 15"},
+        {L"&17", L"Integer 15"},
+        {L"&O17&", L"Long 15"},
+        {L"&O177777", L"Integer -1"},
+        {L"&O200000", L"Long 65536"},
+        {L"&HFFFF%", L"Integer -1"},
+        {L"&H10^", L"LongLong 16"},
+        {L"&H10000%", L"Compile error: Overflow"},
+        {L"2^10", L"Double 1024"},
+    });
+    const std::wstring twice =
+        L"Function Twice$(ByVal t$, Optional n% = 2)|Twice$ = String(n, \"*\") & t & t|End Function";
+    gvExpectResults({
+        {L"Dim s$, n%, l&, c@, f!, d#, q^|"
+         L"r = TypeName(s) & TypeName(n) & TypeName(l) & TypeName(c) & TypeName(f) & TypeName(d) & TypeName(q)",
+         L"StringIntegerLongCurrencySingleDoubleLongLong"},
+        {L"Dim s$|s$ = \"a\"|s = s & \"b\"|r = s$", L"ab"},
+        {L"r = Twice(\"ab\") & TypeName(Twice$(\"c\", 1))", L"**ababString", twice},
+        {L"Const c% = 5, t$ = 1|r = TypeName(c) & TypeName(t$)", L"IntegerString"},
+        {L"ReDim a$(2)|a(1) = 5|r = TypeName(a) & a$(1)", L"String()5"},
+        {L"Dim q|q = 3|r = q^2", L"9"},
+        {L"Dim s$|Dim s As Long", L"Compile error: Duplicate declaration in current scope: s"},
+        {L"Dim n As Long|n$ = \"x\"", L"Compile error: Type-declaration character does not match declared data type"},
+        {L"r = Twice%(\"x\")", L"Compile error: Type-declaration character does not match declared data type", twice},
+        {L"Dim s$ As String", L"Compile error: Expected: end of statement"},
+    });
+    const MacroResult implicit =
+        goRunMacro(L"Sub main()\r\nn% = 2.6\r\nErr.Raise 999, , TypeName(n) & n\r\nEnd Sub", L"main", {});
+    EXPECT_EQ(implicit.moMessage, L"Run-time error 999: Integer3");
 }

@@ -218,6 +218,32 @@ TEST(Macro, WritesFilesAndCallsDeclaredFunctions)
     EXPECT_EQ(goReadFile(temp.moPath(L"a\\b\\x.txt")), "a 1 \xE9\r\n");
 }
 
+TEST(Macro, PrintsToZonesColumnsAndSpaces)
+{
+    const TempFolder temp;
+    const std::wstring open = L"Open \"" + temp.moPath(L"p.txt") + L"\" For Output As #1|";
+    const auto blanks = [](size_t count) { return std::string(count, ' '); };
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"Print #1, \"a\", \"b\"", "a" + blanks(13) + "b\r\n"},
+        {L"Print #1, 1, -2", " 1 " + blanks(11) + "-2 \r\n"},
+        {L"Print #1, , \"a\"", blanks(14) + "a\r\n"},
+        {L"Print #1, \"a\"; Tab(4); \"b\"; Tab; \"c\"", "a  b" + blanks(10) + "c\r\n"},
+        {L"Print #1, \"abcdef\"; Tab(3); \"x\"", "abcdef\r\n  x\r\n"},
+        {L"Print #1, Tab(0); \"a\"; Spc(3); \"b\"; Spc(-1); \"c\"", "a   bc\r\n"},
+        {L"Print #1, \"a\",: Print #1, \"b\"", "a" + blanks(13) + "b\r\n"},
+        {L"Print #1, \"a\";: Print #1, Tab(2); \"b\"", "ab\r\n"},
+        {L"Print #1, \"a\": Print #1, Tab(3); \"b\"", "a\r\n  b\r\n"},
+        {L"Print #1, \"a\" & vbCrLf & \"b\", \"c\"", "a\r\nb" + blanks(13) + "c\r\n"},
+        {L"Print #1, \"ab\" \"c\"", "abc\r\n"},
+        {L"Print #1,", "\r\n"},
+    };
+    for (const auto& [code, expected] : cases)
+    {
+        EXPECT_EQ(goRun(open + code + L"|Close #1"), L"") << code;
+        EXPECT_EQ(goReadFile(temp.moPath(L"p.txt")), expected) << code;
+    }
+}
+
 TEST(Macro, TheHostLearnsWhatFailedAndWhere)
 {
     const MacroResult overflow = goRunMacro(L"Sub main()\nn = 1\n\rn = CInt(99999)\r\nEnd Sub", L"MAIN", {});

@@ -75,7 +75,7 @@ TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErro
         {"  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1", true,
          "\nMacro error 12 on line 9:\n"
          "  Dim app As Object: Set app = Application.Vexdesk: app.Ghost 1\n"
-         "  Run-time error 438: Object doesn't support this property or method: Ghost\n"
+         "  Run-time error 438: Object doesn't support this property or method\n"
          "\nstatus 9: Failed to run Vextor macro. Reason: Unhandled exception.\n"},
     };
     for (const Case& test : cases)
