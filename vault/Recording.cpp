@@ -30,9 +30,11 @@ void ZvrManager::mvEnsureVaultFolder(const std::wstring& path) const
     ComPtr<IZvrFolder> folder;
     if (FAILED(moVault->mlGetFolderFromPath(Bstr(folderPath), &folder)) || folder)
         return;
+    // The root folder takes the rest of the path from its separator on.
+    const size_t rootLength = goRootFolder(moVaultRoot).size();
     ComPtr<IZvrFolder> root;
-    if (folderPath.size() > moVaultRoot.size() && SUCCEEDED(moVault->mlGetRootFolder(&root)) && root)
-        root->mlAddFolderPath(Bstr(folderPath.substr(moVaultRoot.size())), 0);
+    if (folderPath.size() > rootLength && SUCCEEDED(moVault->mlGetRootFolder(&root)) && root)
+        root->mlAddFolderPath(Bstr(folderPath.substr(rootLength)), 0);
 }
 
 void ZvrManager::mvAddOutputFile(const std::wstring& path, const std::wstring& configNames, bool addedSingly)

@@ -4,6 +4,7 @@
 #include "core/task/MacroBuilder.h"
 #include "core/task/VaultPaths.h"
 #include "core/task/VaultQueries.h"
+#include "platform/win/Files.h"
 
 HRESULT ZvrManager::mlInit(IZvrVault5* vault, e_taskKind kind, bool replaceOutput, MacroBuilder* errorLog)
 {
@@ -41,7 +42,9 @@ bool ZvrManager::mbIsConvertibleFormat(const std::wstring& path, e_taskKind kind
 
 bool ZvrManager::mbHasFileAccess(std::wstring& path) const
 {
-    path = goExpandVaultPath(path, moVaultRoot);
+    // The vault knows a file by one spelling of its path, the one under which outputs are recorded; any other would
+    // miss a file that the user may not see, and let it pass.
+    path = goCanonicalPath(goExpandVaultPath(path, moVaultRoot));
     const VaultEntry entry = goLookUpFile(moVault, path);
     if (entry.mlResult == E_ZVR_PERMISSION_DENIED)
         return false;

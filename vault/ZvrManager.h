@@ -64,7 +64,8 @@ public:
     static bool mbIsNativeFile(const std::wstring& path);
     static bool mbIsConvertibleFormat(const std::wstring& path, e_taskKind kind);
 
-    /// Puts the root in place of "<VaultPath>", and is false for a vault file that the user may not read.
+    /// Puts the root in place of "<VaultPath>" and the path in its canonical form, and is false for a vault file that
+    /// the user may not read.
     bool mbHasFileAccess(std::wstring& path) const;
 
     /// Writes a failure to the run's error log, and makes mlAddOutputFilesAndCheckIn fail. Raises nothing.
@@ -168,7 +169,7 @@ private:
     File* moCurrentSource = nullptr;
     std::vector<File> moFiles;
     ComPtr<IZvrVault5> moVault;
-    std::wstring moVaultRoot; ///< Without trailing backslashes.
+    std::wstring moVaultRoot; ///< As the host reports it.
     e_taskKind mlTaskType = kUnknownTask;
     bool mbReplaceOutput = false;
     MacroBuilder* moErrorLog = nullptr;

@@ -11,14 +11,20 @@ std::wstring goGetVaultRoot(IZvrVault5* vault)
         gvThrowComError(E_POINTER);
     Bstr root;
     glCheck(vault->mlGetRootFolderPath(root.moOut()));
-    return goTrimRight(root.moText(), L"\\");
+    return root.moText();
+}
+
+std::wstring_view goRootFolder(std::wstring_view root)
+{
+    return root.substr(0, root.find_last_not_of(L"\\/") + 1);
 }
 
 bool gbIsUnderRoot(std::wstring_view path, std::wstring_view root)
 {
-    if (root.empty() || !gbStartsWithNoCase(path, root))
+    const std::wstring_view folder = goRootFolder(root);
+    if (folder.empty() || !gbStartsWithNoCase(path, folder))
         return false;
-    const std::wstring_view rest = path.substr(root.size());
+    const std::wstring_view rest = path.substr(folder.size());
     return rest.empty() || rest.starts_with(L'\\') || rest.starts_with(L'/');
 }
 

@@ -8,10 +8,15 @@ struct IZvrVault5;
 /// Stands for the vault's root in stored paths, since the root differs from machine to machine.
 inline constexpr std::wstring_view kVaultPathPlaceholder = L"<VaultPath>";
 
-/// The vault's root folder without trailing backslashes, whichever way the host reports it. A failure is raised.
+/// The vault's root folder as the host reports it, a trailing backslash and all: "<VaultPath>" stands for this very
+/// text, so that a path that was collapsed on one page expands to the same path everywhere. A failure is raised.
 std::wstring goGetVaultRoot(IZvrVault5* vault);
 
-/// Whether the path is the root that goGetVaultRoot gave, or lies below it. C:\VaultB is not under C:\Vault.
+/// The root without the separators that it may end in. A path below the root goes on from here with a separator.
+std::wstring_view goRootFolder(std::wstring_view root);
+
+/// Whether the path is the root or lies below it, whether the root ends in a separator or not. C:\VaultB is not under
+/// C:\Vault.
 bool gbIsUnderRoot(std::wstring_view path, std::wstring_view root);
 
 /// The text with the root in place of every "<VaultPath>".

@@ -143,3 +143,27 @@ TEST_F(SelectionTest, AccessIsDeniedOnlyToVaultFilesThatTheUserMayNotRead)
         EXPECT_EQ(path, moPath(name));
     }
 }
+
+TEST_F(SelectionTest, AccessIsAskedForTheFileThatAPathNamesHoweverItAndTheRootAreSpelt)
+{
+    moStore(LR"(Sub\hidden.map)").mlAccess = standin::Access::Hidden;
+    const std::wstring hidden = moPath(LR"(Sub\hidden.map)");
+    const wchar_t* spellings[] = {LR"(Sub\hidden.map)", LR"(Sub\\hidden.map)", L"/Sub/hidden.map",
+                                  LR"(Sub\..\Sub\hidden.map)", LR"(.\Sub\.\hidden.map)"};
+    for (const bool endsInBackslash : {false, true})
+    {
+        moVault.mbRootEndsInBackslash = endsInBackslash;
+        ASSERT_EQ(moManager.mlInit(moVaultObject, kConvertTask, false), S_OK);
+        for (const std::wstring spelling : spellings)
+        {
+            std::wstring path = L"<VaultPath>\\" + spelling;
+            EXPECT_FALSE(moManager.mbHasFileAccess(path)) << path;
+            EXPECT_EQ(path, hidden);
+        }
+
+        // Without a separator of its own the text goes on from the root as the host spells it.
+        std::wstring path = LR"(<VaultPath>Sub\hidden.map)";
+        EXPECT_EQ(moManager.mbHasFileAccess(path), !endsInBackslash) << endsInBackslash;
+        EXPECT_EQ(path, endsInBackslash ? hidden : moVault.moRoot() + LR"(Sub\hidden.map)");
+    }
+}

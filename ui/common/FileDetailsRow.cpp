@@ -8,8 +8,7 @@ namespace
 std::wstring goDescribeVersion(const ZvrManager::File& file)
 {
     const std::wstring current = file.mlVersionGot == -1 ? L"-" : std::to_wstring(file.mlVersionGot);
-    const long used = file.mlGetWorkingVersion();
-    return (used == -1 ? L"-" : std::to_wstring(used)) + L'/' + current;
+    return std::to_wstring(file.mlGetWorkingVersion()) + L'/' + current;
 }
 } // namespace
 

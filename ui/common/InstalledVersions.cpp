@@ -42,9 +42,14 @@ std::optional<CadVersion> goParseProductName(std::wstring name)
     const long year = std::wcstol(yearText.c_str(), nullptr, 10);
     if (year < kOldestYear || std::ranges::none_of(kReleaseKinds, [&](auto kind) { return name.starts_with(kind); }))
         return std::nullopt;
-    return CadVersion{kProductFamily + (L' ' + yearText), year};
+    return CadVersion{goCadVersionTitle(yearText), year};
 }
 } // namespace
+
+std::wstring goCadVersionTitle(const std::wstring& year)
+{
+    return kProductFamily + (L' ' + year);
+}
 
 std::vector<std::wstring> goGetInstalledProductNames()
 {

@@ -12,6 +12,9 @@ struct CadVersion
     bool operator==(const CadVersion&) const = default;
 };
 
+/// How the version list names the release of a year.
+std::wstring goCadVersionTitle(const std::wstring& year);
+
 /// The names of all products that Windows Installer knows.
 std::vector<std::wstring> goGetInstalledProductNames();
 

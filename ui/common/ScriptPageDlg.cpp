@@ -18,6 +18,7 @@ constexpr long kDefaultVersion = 0;
 constexpr WfIconID kScriptIcon = 442;
 
 constexpr TranslatedText kUseDefault{1, L"<Use default>", L"TS", nullptr};
+constexpr TranslatedText kNotInstalledHere{199, L"%s (not installed)"};
 constexpr TranslatedText kRestartNeeded{
     124, L"You must restart the task property dialog box in order to see the new user interface."};
 constexpr TranslatedText kConfirmReset{127,
@@ -189,9 +190,13 @@ void CScriptPageDlg::mvFillVersions()
         moVersions.mlAdd(version.moTitle, version.mlYear);
     moVersions.mlAdd(goTranslate(kUseDefault), kDefaultVersion);
 
-    // By its value, since a translation need not sort first.
-    if (!moVersions.mbSelectData(moSettings.mlVersion))
-        moVersions.mbSelectData(kDefaultVersion);
+    // By its value, since a translation need not sort first. A release that this machine lacks may be the one that
+    // runs the task elsewhere: it stays the task's choice until the user makes another.
+    if (moVersions.mbSelectData(moSettings.mlVersion))
+        return;
+    const std::wstring title = goCadVersionTitle(std::to_wstring(moSettings.mlVersion));
+    moVersions.mlAdd(goTranslate(kNotInstalledHere, title), moSettings.mlVersion);
+    moVersions.mbSelectData(moSettings.mlVersion);
 }
 
 void CScriptPageDlg::mvSetWindowIcon()

@@ -63,7 +63,7 @@ void CSelectionDlg::mvExchangeData(DataExchange& exchange)
 void CSelectionDlg::mvInitControls()
 {
     moList.mvSetImageList(ghGetSystemIcons());
-    moVaultRoot = goGetVaultRoot(moVault);
+    moVaultRoot = goRootFolder(goGetVaultRoot(moVault));
     if (!moTaskName.empty())
         mvSetText(goTranslate(kTitleWithTask, moTaskName));
 }

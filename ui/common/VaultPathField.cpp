@@ -2,6 +2,7 @@
 
 #include "core/task/VaultPaths.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/win/Text.h"
 
 namespace
 {
@@ -41,6 +42,7 @@ void gvCollapseVaultPath(Blob& field, IZvrVault5* vault)
 {
     std::wstring root;
     glGuard([&] { root = goGetVaultRoot(vault); });
-    if (std::wstring path = field.moGetText(); gbIsUnderRoot(path, root))
+    // The root goes as the host spells it, so that the placeholder expands to the same path again.
+    if (std::wstring path = field.moGetText(); gbStartsWithNoCase(path, root) && gbIsUnderRoot(path, root))
         field.mvSetText(path.replace(0, root.size(), kVaultPathPlaceholder));
 }

@@ -89,7 +89,8 @@ std::wstring goGetOutputPathExample(const Blob& pattern, IZvrVault5* vault, cons
     glCheck(vault->mlGetName(vaultName.moOut()));
 
     std::wstring path = goExpandVaultPath(pattern.moGetText(), root);
-    glReplaceAll(path, kSourceFolderPlaceholder, root);
+    // A source folder never ends in a separator, whatever the root does.
+    glReplaceAll(path, kSourceFolderPlaceholder, goRootFolder(root));
     glReplaceAll(path, kTodayPlaceholder, goGetTodayText(vaultName.moText()));
     for (const Placeholder& placeholder : kPlaceholders)
     {

@@ -12,7 +12,7 @@ constexpr wchar_t kLogFolderVariable[] = L"ErrorLogPath";
 std::wstring goMakeLogFolder(std::wstring path, const std::wstring& root)
 {
     if (gbIsUnderRoot(path, root))
-        path.erase(0, root.size());
+        path.erase(0, goRootFolder(root).size());
     return path.ends_with(L'\\') ? path : path + L'\\';
 }
 } // namespace

@@ -84,3 +84,18 @@ TEST_F(FormatChecks, AMapFileInTheVaultIsFetchedInItsLatestVersion)
     map.mlAccess = standin::Access::Hidden;
     EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED);
 }
+
+TEST_F(FormatChecks, AMapFileIsFetchedWithEitherSeparatorAfterARootThatEndsInOne)
+{
+    moStore(LR"(Maps\map.txt)", "old");
+    standin::File& map = moStore(LR"(Maps\map.txt)", "new");
+    moTask.mvSet(L"FileFormat", kFormatDxf);
+    moVault.mbRootEndsInBackslash = true;
+    for (const wchar_t* path : {LR"(<VaultPath>Maps\map.txt)", LR"(<VaultPath>\Maps\map.txt)"})
+    {
+        moTask.mvSet(L"MapFilePath", path);
+        moVault.mvFetch(map, 1);
+        EXPECT_EQ(mlCheck(kPart), S_OK) << path;
+        EXPECT_EQ(goReadFile(map.moPath), "new") << path;
+    }
+}

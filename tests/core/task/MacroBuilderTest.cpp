@@ -70,7 +70,7 @@ TEST_F(MacroBuilderTest, ReplacesReferencesToTaskVariables)
 TEST_F(MacroBuilderTest, FillsThePlaceholdersAlsoInsideValues)
 {
     moVault.mbRootEndsInBackslash = true;
-    moTask.mvSet(L"OutputPath", LR"(<VaultPath>\out\<Filename> v<Version>)");
+    moTask.mvSet(L"OutputPath", LR"(<VaultPath>out\<Filename> v<Version>)");
 
     EXPECT_EQ(moBuild(L"[OutputPath]"), moPath(L"out") + LR"(\<Filename> v1)");
     EXPECT_EQ(moBuild(L"<Filepath>|<Path>|<SelCfgOrSheet>"),

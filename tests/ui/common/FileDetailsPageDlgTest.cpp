@@ -88,10 +88,11 @@ TEST_F(DetailsPage, TheColumnsFollowTheKindOfAFinishedTask)
 
 TEST_F(DetailsPage, TheLastFileComesFirstAndOneThatTheVaultHasLostHasNoCurrentVersion)
 {
-    mvSetList(L"__selection_list", goListEntry(moPart, 7) + goListEntry(moPart, 0) + goListEntry(moDrawing, 2));
+    mvSetList(L"__selection_list",
+              goListEntry(moPart, 7) + goListEntry(moPart, 0) + goListEntry(moPart, -1) + goListEntry(moDrawing, 2));
     moVault.mvRemoveFile(moPart, true);
     const auto page = moOpen(kScriptTask, false);
-    for (const auto& [row, version] : {std::pair{0, L"2/2"}, {1, L"-/-"}, {2, L"7/-"}})
+    for (const auto& [row, version] : {std::pair{0, L"2/2"}, {1, L"-1/-"}, {2, L"-1/-"}, {3, L"7/-"}})
         EXPECT_EQ(goList(*page).moGetCellText(row, 1), version);
 }
 

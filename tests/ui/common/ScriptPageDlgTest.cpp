@@ -80,7 +80,7 @@ TEST_F(ScriptPage, TheStoredVersionIsSelectedWhileItIsInstalled)
     const ScopedTranslations translations("VXTaskAddIn|TS|1|Zuletzt benutzte");
     mvInstall(L"Vextor 2022 SP01");
     mvInstall(L"Vextor 2020 SP03");
-    for (const auto& [stored, saved] : {std::pair{2022L, 2022L}, {2020L, 2020L}, {2019L, 0L}})
+    for (const auto& [stored, saved] : {std::pair{2022L, 2022L}, {2020L, 2020L}, {0L, 0L}})
     {
         moTask.mvSet(L"__vx_version", stored);
         CScriptPageDlg page(true, kScriptTask);
@@ -90,6 +90,30 @@ TEST_F(ScriptPage, TheStoredVersionIsSelectedWhileItIsInstalled)
         page.mlSave(moTaskConfig);
         EXPECT_EQ(glToLong(moTask.moGet(L"__vx_version")), saved);
     }
+}
+
+TEST_F(ScriptPage, AStoredReleaseThatThisMachineLacksIsKeptUntilAnotherIsChosen)
+{
+    const ScopedTranslations translations("VXTaskAddIn|TS|199|%s (hier nicht installiert)");
+    mvInstall(L"Vextor 2020 SP03");
+    moTask.mvSet(L"__vx_version", 2019L);
+    mvOpen(moPage);
+    EXPECT_THAT(goItemTexts(moPage, IDC_SCRIPT_VERSION),
+                ElementsAre(L"<Use default>", L"Vextor 2019 (hier nicht installiert)", L"Vextor 2020"));
+    EXPECT_EQ(goSelectedText(moPage, IDC_SCRIPT_VERSION), L"Vextor 2019 (hier nicht installiert)");
+    moPage.mlSave(moTaskConfig);
+    EXPECT_EQ(moTask.moGet(L"__vx_version"), _variant_t(2019L));
+
+    gvSelect(moPage, IDC_SCRIPT_VERSION, L"Vextor 2020");
+    moPage.mlSave(moTaskConfig);
+    EXPECT_EQ(moTask.moGet(L"__vx_version"), _variant_t(2020L));
+
+    moTask.mvSet(L"__vx_version", 2019L);
+    mvUseDialog([](const Control& dialog) {
+        gvSelect(dialog, IDC_SCRIPT_VERSION, L"<Use default>");
+        gvClick(dialog, IDOK);
+    });
+    EXPECT_EQ(moTask.moGet(L"__vx_version"), _variant_t(0L));
 }
 
 TEST_F(ScriptPage, AScriptKeepsItsLengthAndLineEnds)

@@ -77,8 +77,17 @@ TEST_F(OutputDetailsPage, OnlyPathsInTheVaultGetThePlaceholder)
     moTask.mvSet(L"OutputPath", moPath(L"PDF"));
     moTask.mvSet(L"OutputPath2", moVault.moRoot() + L"B\\PDF");
     mlOpen(moPage, moTaskConfig);
-    EXPECT_EQ(moText(IDC_OUTPUT_PATH), L"<VaultPath>\\PDF");
+    EXPECT_EQ(moText(IDC_OUTPUT_PATH), L"<VaultPath>PDF");
+    EXPECT_EQ(moText(IDC_OUTPUT_PATH_EXAMPLE), L"Example: " + moPath(L"PDF.pdf"));
     EXPECT_EQ(moText(IDC_OUTPUT_PATH2), moVault.moRoot() + L"B\\PDF");
+
+    // While it is typed, the root's folder is no root until the separator that the host gives follows it.
+    gvType(moPage, IDC_OUTPUT_PATH2, moVault.moRoot() + L"B\\PDF");
+    EXPECT_EQ(moText(IDC_OUTPUT_PATH2), moVault.moRoot() + L"B\\PDF");
+
+    // The sample source folder ends in no separator, as no source folder does.
+    gvType(moPage, IDC_OUTPUT_PATH2, LR"(<Path>\x)");
+    EXPECT_EQ(moText(IDC_OUTPUT_PATH2_EXAMPLE), L"Example: " + moPath(L"x.pdf"));
 }
 
 TEST_F(OutputDetailsPage, MenuGroupsTheVariablesAndTheSaveListsThoseInUse)
