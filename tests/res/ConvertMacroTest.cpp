@@ -219,6 +219,10 @@ TEST_F(ConvertMacro, SheetsAreChosenAndSpreadOverFiles)
     mvExpect({
         {kDrawing, {}, {{L"Bracket_Sheet1.pdf", {{L"sheets", L"Sheet1"}}}}},
         {kDrawing, {{L"OutputSheets", kAll | kNamed}, oneFile}, {{L"Bracket_All.pdf", all}}},
+        // Of two bits the first decides: the active sheet before the named ones, a file each before one for all.
+        {kDrawing,
+         {{L"OutputSheets", kActive | kNamed}, twoSheets, {L"FileSheets", kOneFile | kFileEach}},
+         {{L"Bracket_Sheet1.pdf", {{L"sheets", L"Sheet1"}}}}},
         {kDrawing, {named, twoSheets, oneFile}, {{L"Bracket_All.pdf", both}}},
         {kDrawing,
          {named, twoSheets, {L"OutputPath", LR"(<Path>\v1.0)"}},
@@ -252,6 +256,9 @@ TEST_F(ConvertMacro, ConfigurationsAreChosenAndSpreadOverFiles)
     mvExpect({
         {kPart, {all}, {{L"Bracket_Blue.pdf", blue}, {L"Bracket_Default.pdf", plain}}},
         {kPart, {named, {L"NamedConf", L"bLU*"}}, {{L"Bracket_Blue.pdf", blue}}},
+        {kPart,
+         {{L"OutputConfs", kActive | kNamed}, {L"NamedConf", L"b*"}, {L"FileConfs", kOneFile | kFileEach}},
+         {{L"Bracket_Default.pdf", plain}}},
         {kPart, {all, oneFile, viewer}, {{L"Bracket_All.ovprt", {{L"configuration", L"Default|Blue"}}}}},
         {kPart, {named, {L"NamedConf", L"b*"}, oneFile, viewer}, {{L"Bracket_All.ovprt", blue}}},
         {kAssembly, {oneFile, viewer}, {{L"Gearbox_All.ovasm", plain}}},
