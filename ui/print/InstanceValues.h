@@ -18,7 +18,6 @@ class UnreadSettings
 public:
     void mvNote(const std::wstring& name, HRESULT failure);
 
-    bool mbIsEmpty() const { return moUnread.empty(); }
     /// S_OK while every read has worked.
     HRESULT mlGetFirstFailure() const { return moUnread.empty() ? S_OK : moUnread.front().second; }
     /// Whether every one of these was read.
