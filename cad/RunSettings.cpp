@@ -26,13 +26,17 @@ void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvr
     mlVXVersion = releaseYear;
     mlTaskKind = kind;
     moLastError.clear();
+
+    // Never an earlier task's choice, of whatever kind: the session serves many tasks, and a macro that finds no
+    // variable takes none of its bits, so it would write other files, or other contents, than the ones recorded.
+    moSheets = {};
+    moConfigurations = {};
+    mbOneFilePerFlatPattern = false;
     if (kind != kConvertTask)
         return;
 
     moSheets.mvRead(instance, L"FileSheets", L"OutputSheets", L"NamedSheet");
     moConfigurations.mvRead(instance, L"FileConfs", L"OutputConfs", L"NamedConf");
-
-    // Never an earlier task's choice: without the variable the macro writes a single file, which would go unrecorded.
     mbOneFilePerFlatPattern = glGetTaskLong(instance, L"SheetMetalExportAs", 0) == kSeparateFiles;
 }
 

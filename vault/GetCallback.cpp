@@ -6,8 +6,12 @@
 
 void CZvrManagerGetOpCallbackImpl::mvRaiseFirstError() const
 {
-    if (moErrors.mlGetCount() > 0)
-        gvThrowComError(moErrors.begin()->mlCode);
+    if (moErrors.mlGetCount() == 0)
+        return;
+    // A report is a failure whatever its code says. Raised as it is, a success code would end the run as done, and 1
+    // as cancelled, both without a word and with files missing.
+    const HRESULT code = moErrors.begin()->mlCode;
+    gvThrowComError(FAILED(code) ? code : E_FAIL);
 }
 
 STDMETHODIMP CZvrManagerGetOpCallbackImpl::mlAskToContinue(long, long, BSTR, VARIANT_BOOL* answer)

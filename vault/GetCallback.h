@@ -15,7 +15,8 @@ public:
     {
     }
 
-    /// Raises the code of the first error that the host reported, if it reported any.
+    /// Raises the code of the first error that the host reported, if it reported any; E_FAIL for a code that is no
+    /// failure.
     void mvRaiseFirstError() const;
 
     STDMETHODIMP mlOnBegin(long) override { return S_OK; }

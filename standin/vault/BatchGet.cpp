@@ -61,9 +61,11 @@ private:
         glCheck(callback->mlAskToContinue(step, static_cast<long>(moRequests.size()), path, &answer));
         gvRequire(answer != VARIANT_FALSE, E_ABORT);
 
+        const HRESULT* report = goFind(moVault.moGetReports, path.moText());
         const HRESULT result =
-            glGuard([&] { mvFetch(moVault.moGetFile(request.mlFileId), request.mlVersion, callback); });
-        if (FAILED(result))
+            report ? *report
+                   : glGuard([&] { mvFetch(moVault.moGetFile(request.mlFileId), request.mlVersion, callback); });
+        if (report || FAILED(result))
             glCheck(callback->mlReportError(request.mlFileId, path, result, nullptr, &answer));
         glCheck(callback->mlOnStep(step));
     }

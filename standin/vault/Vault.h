@@ -45,6 +45,9 @@ public:
     bool mbRootEndsInBackslash = false; ///< how the root is reported to an add-in
     CallGate moCalls;
     std::map<std::wstring, DATE> moLocalDates; ///< by path, as an add-in gave them to a listing
+    /// By full path: what a get reports to its callback for the file in place of fetching it. A host reports some
+    /// troubles with codes that are no failure.
+    NameMap<HRESULT> moGetReports;
 
     /// The user's choice in a browser. Choosing nothing, or having no function, cancels it.
     std::function<std::vector<std::wstring>(const FileBrowserRequest&)> moBrowseForFiles;

@@ -3,19 +3,46 @@
 #include "core/task/TaskValues.h"
 #include "platform/sdk/Vault.h"
 
-long glReadInstanceInt(IZvrTaskInstance* instance, const std::wstring& name, long whenUnknown)
+#include <algorithm>
+
+namespace
+{
+/// False when the variable is absent or cannot be read.
+bool gbReadInstanceValue(IZvrTaskInstance* instance, const std::wstring& name, _variant_t& value,
+                         UnreadSettings* unread)
+{
+    const HRESULT result = glReadTaskValue(instance, name, &value);
+    if (FAILED(result) && unread)
+        unread->mvNote(name, result);
+    return result == S_OK;
+}
+} // namespace
+
+void UnreadSettings::mvNote(const std::wstring& name, HRESULT failure)
+{
+    if (std::ranges::none_of(moUnread, [&](const auto& each) { return each.first == name; }))
+        moUnread.emplace_back(name, failure);
+}
+
+bool UnreadSettings::mbHasRead(std::initializer_list<const wchar_t*> names) const
+{
+    return std::ranges::none_of(names, [&](const wchar_t* name) {
+        return std::ranges::any_of(moUnread, [&](const auto& each) { return each.first == name; });
+    });
+}
+
+long glReadInstanceInt(IZvrTaskInstance* instance, const std::wstring& name, long whenUnknown, UnreadSettings* unread)
 {
     long number = whenUnknown;
-    glGuard([&] {
-        if (_variant_t value; gbGetTaskValue(instance, name, &value) && value.vt != VT_EMPTY)
-            number = glToLong(value);
-    });
+    if (_variant_t value; gbReadInstanceValue(instance, name, value, unread) && value.vt != VT_EMPTY)
+        glGuard([&] { number = glToLong(value); });
     return number;
 }
 
-std::wstring goReadInstanceText(IZvrTaskInstance* instance, const std::wstring& name)
+std::wstring goReadInstanceText(IZvrTaskInstance* instance, const std::wstring& name, UnreadSettings* unread)
 {
     std::wstring text;
-    glGuard([&] { text = goGetTaskText(instance, name); });
+    if (_variant_t value; gbReadInstanceValue(instance, name, value, unread))
+        glGuard([&] { text = goToText(value); });
     return text;
 }

@@ -134,6 +134,7 @@ void PrintUIDlg::mvPrepareForShowing(bool withMargins)
     mvAnchorControls();
     if (withMargins)
         mvCreateMarginsTab();
+    mvTellUnreadSettings();
 
     // The anchors take hold at a change of size.
     const RECT place = moGetRect();

@@ -58,6 +58,7 @@ private:
     static constexpr TranslatedText kPrint{92, L"Print"};
     /// Some of the dialog's texts are translated under this spelling of the module.
     static constexpr wchar_t kPrintTextModule[] = L"VxTaskAddIn";
+    static constexpr TranslatedText kCaption{0, L"Print", L"PrintUIDlg", kPrintTextModule};
 
     // The window
     void mvInitButtons();
@@ -80,6 +81,8 @@ private:
     void mvFillOrientation();
     void mvFillReferenceVersion();
     void mvSelectPrinterForPaper();
+    bool mbMayWrite(std::initializer_list<const wchar_t*> sources) const;
+    void mvTellUnreadSettings() const;
     void mvStoreSettings(DataExchange& exchange) const;
     void mvStorePrinter(DataExchange& exchange) const;
     void mvStoreCopies(DataExchange& exchange) const;

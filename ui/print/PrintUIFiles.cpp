@@ -11,7 +11,6 @@
 #include "res/PrintDialogs.h"
 #include "ui/common/HostErrorBox.h"
 #include "ui/print/FileRefItemImp.h"
-#include "ui/print/InstanceValues.h"
 #include "ui/print/PrintVariables.h"
 
 namespace
@@ -79,7 +78,7 @@ HRESULT PrintUIDlg::mlGetRootPosition(IUnknown** position)
     return glGuard([&] {
         FileListing listing;
         glCheck(mlReadCommandFiles(listing));
-        moFiles.mvRebuild(listing, glReadInstanceInt(moInstance, kAutoSelectVariable, kSelectDrawings));
+        moFiles.mvRebuild(listing, mlReadInt(kAutoSelectVariable, kSelectDrawings));
         mvUpdateTotal();
         return FileRefItemImp::mzlMakePosition(moFiles.moGetRoots(), position);
     });

@@ -1,6 +1,5 @@
 #include "ui/print/PrintUIMarginsDlg.h"
 
-#include "ui/print/InstanceValues.h"
 #include "ui/print/PageSections.h"
 #include "ui/print/PrintVariables.h"
 
@@ -53,7 +52,7 @@ bool PrintUIMarginsDlg::mbIsNeeded() const
 
 bool PrintUIMarginsDlg::mbPrompts(const wchar_t* typeVariable) const
 {
-    return glReadInstanceInt(moInstance, typeVariable, kPromptForSection) == kPromptForSection;
+    return mlReadInt(typeVariable, kPromptForSection) == kPromptForSection;
 }
 
 void PrintUIMarginsDlg::mvInitControls()
@@ -144,7 +143,7 @@ void PrintUIMarginsDlg::mvFillMargins()
     moItem(IDC_MARGINS_OF_PRINTER).mvCheck(true);
     for (const SectionField& field : kMarginFields)
     {
-        if (const long margin = glReadInstanceInt(moInstance, field.moVariable, kNoMargin); margin >= 0)
+        if (const long margin = mlReadInt(field.moVariable, kNoMargin); margin >= 0)
             moItem(field.mlControl).mvSetText(std::to_wstring(margin));
     }
 }
@@ -161,7 +160,7 @@ void PrintUIMarginsDlg::mvHideMargins()
 void PrintUIMarginsDlg::mvFillTexts(const TextSection& section)
 {
     for (const SectionField& field : section.moFields)
-        moItem(field.mlControl).mvSetText(goReadInstanceText(moInstance, field.moVariable));
+        moItem(field.mlControl).mvSetText(moReadText(field.moVariable));
 }
 
 void PrintUIMarginsDlg::mvHideTexts(const TextSection& section)

@@ -2,10 +2,10 @@
 
 #include "ui/print/PrintUIDlg.h"
 
+#include "core/task/HostErrorText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/win/Text.h"
 #include "res/PrintDialogs.h"
-#include "ui/print/InstanceValues.h"
 #include "ui/print/PrinterDlg.h"
 
 #include <algorithm>
@@ -30,23 +30,43 @@ void PrintUIDlg::mvExchangeData(DataExchange& exchange)
     if (!exchange.mbIsSaving())
         return mvInitFromTaskVariables();
     mvStoreSettings(exchange);
-    if (!mlStoreSelectedFiles())
+    if (mbMayWrite({kAutoSelectVariable}) && !mlStoreSelectedFiles())
         throw DataExchange::Refusal();
+}
+
+// A hidden launch shows nobody the default that stands for what the task would not give, so the task's own value is
+// left for the run to read. A shown one has told the user, who has seen the defaults and may have changed them.
+bool PrintUIDlg::mbMayWrite(std::initializer_list<const wchar_t*> sources) const
+{
+    return mbShow || moGetUnread().mbHasRead(sources);
+}
+
+void PrintUIDlg::mvTellUnreadSettings() const
+{
+    HRESULT failure = moGetUnread().mlGetFirstFailure();
+    if (failure == S_OK)
+        failure = moMarginsTab.moGetUnread().mlGetFirstFailure();
+    if (failure != S_OK)
+        glMessageBox(mhHandle(),
+                     L"Some of the task's print settings could not be read; the dialog shows defaults in their "
+                     L"place.\n" +
+                         goGetHostErrorText(failure),
+                     MB_OK | MB_ICONWARNING, goTranslate(kCaption));
 }
 
 bool PrintUIDlg::mbAllows(const wchar_t* variable) const
 {
-    return glReadInstanceInt(moInstance, variable, TRUE) != FALSE;
+    return mlReadInt(variable, TRUE) != FALSE;
 }
 
 bool PrintUIDlg::mbScaleCanChange() const
 {
-    return mbAllows(kAllowScaleChangeVariable) && glReadInstanceInt(moInstance, kScaleToFitVariable, TRUE) == FALSE;
+    return mbAllows(kAllowScaleChangeVariable) && mlReadInt(kScaleToFitVariable, TRUE) == FALSE;
 }
 
 long PrintUIDlg::mlGetPrinterChoice() const
 {
-    return _wtol(goReadInstanceText(moInstance, kPrinterChoiceVariable).c_str());
+    return _wtol(moReadText(kPrinterChoiceVariable).c_str());
 }
 
 void PrintUIDlg::mvInitFromTaskVariables()
@@ -67,9 +87,9 @@ void PrintUIDlg::mvFillPrinters()
     if (choice == kPrinterByPaperSize)
         return moItem(IDC_PRINT_PRINTER_LABEL).mvEnable(false);
 
-    const std::wstring own = goReadInstanceText(moInstance, kPrinterNameVariable);
+    const std::wstring own = moReadText(kPrinterNameVariable);
     int selection = 0;
-    for (const std::wstring& name : goGatherPrinters(goReadInstanceText(moInstance, kPrinterListVariable), own))
+    for (const std::wstring& name : goGatherPrinters(moReadText(kPrinterListVariable), own))
     {
         const int index = moPrinters.mlAdd(name, 0, PrinterImage);
         if (gbEqualNoCase(name, own))
@@ -85,7 +105,7 @@ void PrintUIDlg::mvFillPapers()
         if (paper.mbListed)
             moPapers.mlAdd(paper.moName, paper.mlId, PaperImage);
     }
-    moPapers.mbSelectData(glReadInstanceInt(moInstance, kPaperSizeVariable, kPaperA4));
+    moPapers.mbSelectData(mlReadInt(kPaperSizeVariable, kPaperA4));
     moPapers.mvEnable(mbAllows(kAllowSizeChangeVariable));
 }
 
@@ -94,12 +114,12 @@ void PrintUIDlg::mvFillScale()
     const bool canChange = mbScaleCanChange();
     moItem(IDC_PAPER_SCALE).mvEnable(canChange);
     moItem(IDC_PAPER_SCALE_SPIN).mvEnable(canChange);
-    moItem(IDC_PAPER_SCALE).mvSetText(std::to_wstring(glReadInstanceInt(moInstance, kScaleVariable, 0)));
+    moItem(IDC_PAPER_SCALE).mvSetText(std::to_wstring(mlReadInt(kScaleVariable, 0)));
 }
 
 void PrintUIDlg::mvFillOrientation()
 {
-    const bool portrait = glReadInstanceInt(moInstance, kOrientationVariable, kPortrait) == kPortrait;
+    const bool portrait = mlReadInt(kOrientationVariable, kPortrait) == kPortrait;
     moItem(IDC_PAPER_PORTRAIT).mvCheck(portrait);
     moItem(IDC_PAPER_LANDSCAPE).mvCheck(!portrait);
 
@@ -111,13 +131,11 @@ void PrintUIDlg::mvFillOrientation()
 // A task without the variable prompts and starts as built; one that prompts by its number starts with the latest.
 void PrintUIDlg::mvFillReferenceVersion()
 {
-    const bool asBuilt =
-        glReadInstanceInt(moInstance, kReferenceVersionVariable, kAsBuiltReferences) == kAsBuiltReferences;
+    const bool asBuilt = mlReadInt(kReferenceVersionVariable, kAsBuiltReferences) == kAsBuiltReferences;
     moItem(IDC_PRINT_AS_BUILT).mvCheck(asBuilt);
     moItem(IDC_PRINT_LATEST).mvCheck(!asBuilt);
 
-    mbVersionPrompt = glReadInstanceInt(moInstance, kReferenceVersionVariable, kPromptForReferenceVersion) ==
-                      kPromptForReferenceVersion;
+    mbVersionPrompt = mlReadInt(kReferenceVersionVariable, kPromptForReferenceVersion) == kPromptForReferenceVersion;
     for (const int id : {IDC_PRINT_VERSION_LABEL, IDC_PRINT_AS_BUILT, IDC_PRINT_LATEST})
         moItem(id).mvShow(mbVersionPrompt);
 }
@@ -136,25 +154,27 @@ void PrintUIDlg::mvSelectPrinterForPaper()
 
 void PrintUIDlg::mvStoreSettings(DataExchange& exchange) const
 {
-    if (mbVersionPrompt)
+    if (mbVersionPrompt && mbMayWrite({kReferenceVersionVariable}))
         mvStore(exchange, IDC_PAPER_PORTRAIT, kReferenceVersionVariable,
                 moItem(IDC_PRINT_AS_BUILT).mbIsChecked() ? kAsBuiltReferences : kLatestReferences);
-    if (mbAllows(kAllowOrientationChangeVariable))
+    if (mbAllows(kAllowOrientationChangeVariable) &&
+        mbMayWrite({kAllowOrientationChangeVariable, kOrientationVariable}))
         mvStore(exchange, IDC_PAPER_PORTRAIT, kOrientationVariable,
                 moItem(IDC_PAPER_PORTRAIT).mbIsChecked() ? kPortrait : kLandscape);
-    if (glReadInstanceInt(moInstance, kPrinterChoiceVariable, kPromptForPrinter) == kPromptForPrinter)
+    if (mlReadInt(kPrinterChoiceVariable, kPromptForPrinter) == kPromptForPrinter &&
+        mbMayWrite({kPrinterChoiceVariable, kPrinterNameVariable, kPrinterListVariable}))
         mvStorePrinter(exchange);
-    if (mbAllows(kAllowSizeChangeVariable) && moPapers.mlGetSelection() >= 0)
+    if (mbAllows(kAllowSizeChangeVariable) && moPapers.mlGetSelection() >= 0 &&
+        mbMayWrite({kAllowSizeChangeVariable, kPaperSizeVariable}))
         mvStore(exchange, IDC_PRINT_PAPER, kPaperSizeVariable, moPapers.mlGetSelectedData());
     mvStoreCopies(exchange);
-    if (mbScaleCanChange())
+    if (mbScaleCanChange() && mbMayWrite({kAllowScaleChangeVariable, kScaleToFitVariable, kScaleVariable}))
         mvStore(exchange, IDC_PAPER_SCALE, kScaleVariable, mlGetNumber(IDC_PAPER_SCALE));
 }
 
 void PrintUIDlg::mvStorePrinter(DataExchange& exchange) const
 {
     constexpr TranslatedText kNoPrinter{168, L"No printer selected.", L"TS", kPrintTextModule};
-    constexpr TranslatedText kCaption{0, L"Print", L"PrintUIDlg", kPrintTextModule};
 
     const std::wstring name = moPrinters.moGetItemText(moPrinters.mlGetSelection());
     if (name.empty())

@@ -95,6 +95,25 @@ TEST_F(Events, APartsFlatPatternsAreRecordedAsOneFileOrOneEachButNeverOutsideThe
     EXPECT_THAT(moRecorded(), ElementsAre(Pair(LR"(Sheet.DWG files\Sheet.DWG)", L"Default")));
 }
 
+// One session serves many tasks, and a later task may lack the variables of an earlier one, or read none of them.
+TEST_F(Events, NoTaskTakesTheRunSettingsOfAConversionBeforeIt)
+{
+    moStore(L"Sheet.vxtprt", "Vextor part\nflat pattern = Left\nflat pattern = Right");
+    for (const e_taskKind kind : {kScriptTask, kPrintTask, kConvertTask})
+    {
+        moTask.mvSet(L"SheetMetalExportAs", 1);
+        moTask.mvSet(L"OutputConfs", 2);
+        mvBeginRun(kConvertTask);
+        ASSERT_TRUE(moSession.mbIsOneFilePerFlatPattern());
+
+        moTask.moVariables.erase(L"SheetMetalExportAs");
+        moTask.moVariables.erase(L"OutputConfs");
+        mvBeginRun(kind);
+        mvRunInVault(kExportFlatPatterns);
+        EXPECT_THAT(moRecorded(), ElementsAre(Pair(LR"(Sheet.DWG files\Sheet.DWG)", L"Default"))) << kind;
+    }
+}
+
 TEST_F(Events, OnlyAPrintTaskRecordsWhatIsPrinted)
 {
     const std::wstring print =

@@ -65,3 +65,21 @@ TEST_F(EarlyEnd, AnApplicationThatCannotBeStartedIsTheMessageOfThatRunOnly)
     EXPECT_EQ(mlRun({kPart}), E_ZVR_PERMISSION_DENIED);
     EXPECT_EQ(moFinalStatus(), mzoFailed(E_ZVR_PERMISSION_DENIED, goGetHostErrorText(E_ZVR_PERMISSION_DENIED)));
 }
+
+// A host reports some troubles with a code that reads as a success, or as the run's own "cancelled".
+TEST_F(EarlyEnd, AnErrorThatTheGetReportsFailsTheRunAndIsToldWhateverItsCode)
+{
+    const std::pair<HRESULT, HRESULT> cases[] = {
+        {S_OK, E_FAIL}, {S_FALSE, E_FAIL}, {standin::E_ZVR_IO_ERROR, standin::E_ZVR_IO_ERROR}};
+    for (const e_taskKind kind : {kPrintTask, kScriptTask})
+    {
+        for (const auto& [reported, raised] : cases)
+        {
+            mvNewTask(kind);
+            moVault.moGetReports = {{moPath(kPart), reported}};
+            EXPECT_EQ(mlRun({kPart}), raised) << kind << " " << reported;
+            EXPECT_EQ(moFinalStatus(), mzoFailed(raised, goGetHostErrorText(raised))) << kind << " " << reported;
+            EXPECT_FALSE(mbCancelFlag) << kind << " " << reported;
+        }
+    }
+}

@@ -39,9 +39,12 @@ protected:
 
     void mvExpectLaunchedLike(const Task& launched)
     {
-        // The print dialog offers its defaults for what it cannot read, and its margins never hold up the printing.
-        for (const std::wstring& name : goDifferences(moHost->moInstance, launched))
+        // The print dialog offers its defaults for what it cannot read, and its margins never hold up the printing;
+        // the user is told of either.
+        const std::vector<std::wstring> differences = goDifferences(moHost->moInstance, launched);
+        for (const std::wstring& name : differences)
             EXPECT_THAT(name, testing::StartsWith(L"__printer_"));
+        EXPECT_FALSE(!differences.empty() && moOpeningMessages.empty()) << "a setting was replaced without a word";
     }
 
     /// A refusal tells the user why, and tells nothing twice.

@@ -125,7 +125,11 @@ bool UnseenHost::mbConfirmSetup()
 bool UnseenHost::mbOpenLaunch()
 {
     // It watches every message, which slows the making of pages, so it comes only when there is a dialog to confirm.
-    const auto attendant = mlKind == TaskKind::Print ? std::make_unique<Attendant>() : nullptr;
+    moOpeningMessages.clear();
+    const auto attendant =
+        mlKind == TaskKind::Print
+            ? std::make_unique<Attendant>([this](const std::wstring& text) { moOpeningMessages.push_back(text); })
+            : nullptr;
     Selection selection = moSelect({L"Gearbox.vxtasm", L"Bracket.vxtdrw"});
     const Reply reply = moHost->moOpenLaunch(moParent.mhHandle(), selection);
     mbHasLaunchPage = reply.mhPage != nullptr;

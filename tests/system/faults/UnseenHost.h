@@ -42,8 +42,9 @@ protected:
     bool mbOpenDetails();
 
     standin::Task moStored;
-    std::vector<std::wstring> moMessages; ///< that the latest confirmation of the setup or the launch showed
-    bool mbSetupRefused = false;          ///< by the latest confirmation, with the cancel flag
+    std::vector<std::wstring> moMessages;        ///< that the latest confirmation of the setup or the launch showed
+    std::vector<std::wstring> moOpeningMessages; ///< that the latest opening of a launch showed
+    bool mbSetupRefused = false;                 ///< by the latest confirmation, with the cancel flag
     Window moParent;
     std::optional<standin::Host> moHost;
 

@@ -315,6 +315,53 @@ TEST_F(PrintDialog, AHiddenLaunchTakesTheDefaultsAndGoesOnWhenTheyAreRefused)
     EXPECT_THAT(moSelectedNames(), ElementsAre(L"Gearbox.vxtasm", L"Bracket.vxtprt", L"Bracket.vxtdrw"));
 }
 
+TEST_F(PrintDialog, AHiddenLaunchLeavesToTheTaskWhatItCouldNotRead)
+{
+    const auto launchWithout = [&](const PrintVariables& unread) {
+        mvSet(unread);
+        moVault.moCalls.mvReset();
+        for (const auto& [name, value] : unread)
+            moVault.moCalls.mvFail("IZvrTaskInstance::mlGetVariable", standin::E_ZVR_IO_ERROR, L"__printer_" + name);
+        EXPECT_TRUE(mbLaunch());
+        mvExpect(unread);
+        mvExpect({{L"copycount", 1L}});
+    };
+    mvSet({{L"prseltype", 1L}, {L"scalefit", false}});
+    launchWithout({{L"deforientation", 1L},
+                   {L"defpapsize", 6L},
+                   {L"refversiontype", 1L},
+                   {L"scalevalue", 80L},
+                   {L"autoselectrefstype", 3L}});
+    EXPECT_THAT(moSelectedNames(), ElementsAre(L"Gearbox.vxtasm"));
+    launchWithout({{L"prname", L"Plotter"}});
+}
+
+TEST_F(PrintDialog, AShownLaunchTellsWhatItCouldNotReadBeforeItsDefaultsArePrinted)
+{
+    const std::wstring told = L"Some of the task's print settings could not be read; the dialog shows defaults in "
+                              L"their place.\n" +
+                              goGetHostErrorText(standin::E_ZVR_IO_ERROR);
+    const auto failRead = [&](const std::wstring& name) {
+        moVault.moCalls.mvReset();
+        moVault.moCalls.mvFail("IZvrTaskInstance::mlGetVariable", standin::E_ZVR_IO_ERROR, L"__printer_" + name);
+    };
+    mvSet({{L"defpapsize", 6L}});
+    for (const wchar_t* name : {L"deforientation", L"refversiontype", L"autoselectrefstype", L"headerleft"})
+    {
+        failRead(name);
+        moPopUps.mvExpectMessage(told);
+        EXPECT_FALSE(mbLaunch([](const Control& dialog) { gvClick(dialog, IDCANCEL); })) << name;
+    }
+
+    failRead(L"defpapsize");
+    moPopUps.mvExpectMessage(told);
+    EXPECT_TRUE(mbLaunch([](const Control& dialog) {
+        EXPECT_EQ(goSelectedText(dialog, IDC_PRINT_PAPER), L"A4");
+        gvClick(dialog, IDOK);
+    }));
+    mvExpect({{L"defpapsize", 10L}});
+}
+
 TEST_F(PrintDialog, ASelectedFolderChecksItsOwnFilesOnly)
 {
     moStore(LR"(Plans\Floor.dwg)");
