@@ -5,10 +5,13 @@
 #include "platform/win/Handles.h"
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
+#include "standin/vault/Vault.h"
 #include "tests/support/Folders.h"
 #include "tests/support/session/Macros.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 using testing::EndsWith;
 using testing::StartsWith;
@@ -127,4 +130,25 @@ End If)"),
                 StartsWith("Notes.txt.: Windows does not take this name, so the vault passes it over.\n"));
     EXPECT_THAT(run.moOutput, EndsWith("\nSource files:\n  Bracket.vxtprt (version 1, checked in)\n"
                                        "\nOutputs:\n  Bracket.vxtprt.pdf (version 2, checked in)\n\nstatus 7\n"));
+}
+
+TEST(HostProgram, IsRefusedAFolderThatAnotherRunHolds)
+{
+    const TempFolder folder;
+    const std::wstring vault = folder.moPath(L"Vault");
+    CreateDirectoryW(vault.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
+                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    const std::wstring script = folder.moWrite(L"Task.vba", "Sub main()\r\nEnd Sub\r\n");
+    const std::wstring arguments = L"script \"" + vault + L"\" --script \"" + script + L"\"";
+    std::optional<standin::Vault> other(std::in_place, vault, standin::History::KeptInFolder);
+
+    const HostRun refused = goRunHost(folder, arguments);
+    EXPECT_EQ(refused.mlExitCode, 1U);
+    EXPECT_THAT(refused.moOutput,
+                EndsWith("\nstatus 9: The vault in " + goToBytes(vault, CP_UTF8) +
+                         " is in use by another run, which holds it until it ends. Run again then.\n"));
+
+    other.reset();
+    EXPECT_EQ(goRunHost(folder, arguments).mlExitCode, 0U);
 }
