@@ -62,6 +62,16 @@ Host::~Host()
     moConfiguration.moPages.clear();
 }
 
+void Host::mvNewTask(TaskKind kind)
+{
+    moConfiguration.moPages.clear();
+    moConfiguration = Task{};
+    moConfiguration.moName = goTaskName(kind);
+    moInstance = Task{};
+    mlKind = kind;
+    moRefusingPage.clear();
+}
+
 void Host::mvDescribeAddIn()
 {
     ZvrAddInInfo info = {};

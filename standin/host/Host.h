@@ -37,7 +37,8 @@ inline constexpr wchar_t kCancelButton[] = L"Cancel";
 /// The add-in as a host gets it: from its registered DLL.
 ComPtr<IZvrAddIn5> goCreateRegisteredAddIn();
 
-/// Plays the vault host to an add-in, for one task. The vault must outlive it.
+/// Plays the vault host to an add-in, for one task after another, as a task server keeps the add-in that it has loaded
+/// for every task that it runs. The vault must outlive it.
 class Host
 {
 public:
@@ -46,6 +47,9 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
     ~Host();
+
+    /// Goes on with a new task of that kind, and the same add-in, which keeps whatever it kept of the last.
+    void mvNewTask(TaskKind kind);
 
     Task moConfiguration;
     Task moInstance; ///< made from the configuration by each launch

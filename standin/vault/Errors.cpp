@@ -34,6 +34,7 @@ constexpr struct
     {E_ZVR_VERSION_MISMATCH, L"E_ZVR_VERSION_MISMATCH", L"The file has no such version."},
     {E_ZVR_CIRCULAR_XREF, L"E_ZVR_CIRCULAR_XREF", L"A file cannot refer to itself."},
     {E_ZVR_VARIABLE_NOT_FOUND, L"E_ZVR_VARIABLE_NOT_FOUND", L"The vault has no such card variable."},
+    {E_ZVR_PATH_TOO_LONG, L"E_ZVR_PATH_TOO_LONG", L"The path is too long."},
     {E_ZVR_LOCAL_FILE_NOT_FOUND, L"E_ZVR_LOCAL_FILE_NOT_FOUND", L"The local file is missing."},
 };
 } // namespace

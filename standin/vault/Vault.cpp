@@ -42,7 +42,7 @@ Vault::Vault(const std::wstring& root, History history)
 {
     moEnterFolder(moRootPath);
     if (!moStatePath.empty())
-        mvLoadState();
+        mvHoldAndLoadState();
     mvCheckInLocalFiles();
     mvKeepState();
 }
@@ -59,14 +59,29 @@ std::vector<File*> Vault::moAddLocalContents(const Folder& folder)
     std::vector<File*> files;
     for (const std::wstring& path : goListFolder(folder.moPath))
     {
-        if (mzbIsStateFile(path))
+        const std::optional<bool> isFolder = goIsFolder(path);
+        if (mzbIsStateFile(path) || !mbCanTake(path, isFolder))
             continue;
-        if (!gbFileExists(path))
+        if (*isFolder)
             std::ranges::copy(moAddLocalContents(moAddFolder(path)), std::back_inserter(files));
         else if (!moFindFile(path))
             files.push_back(&moAddFile(path));
     }
     return files;
+}
+
+// Windows would open such a name as another, or not at all, and the vault would make a folder of what it did not find.
+bool Vault::mbCanTake(const std::wstring& path, const std::optional<bool>& isFolder)
+{
+    const wchar_t* reason = !gbIsWindowsName(goFileName(path)) ? L"Windows does not take this name"
+                            : !isFolder                        ? L"it is neither a file nor a folder that can be read"
+                                                               : nullptr;
+    if (!reason)
+        return true;
+    const std::wstring line = moRelativePath(path) + L": " + reason + L", so the vault passes it over.";
+    if (std::ranges::count(moPassedOver, line) == 0)
+        moPassedOver.push_back(line);
+    return false;
 }
 
 std::wstring Vault::moFullPath(const std::wstring& path) const

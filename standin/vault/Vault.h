@@ -3,6 +3,7 @@
 #include "standin/vault/CallGate.h"
 #include "standin/vault/Errors.h"
 #include "standin/vault/File.h"
+#include "standin/vault/LocalFiles.h"
 
 namespace standin
 {
@@ -33,8 +34,9 @@ class Vault
 {
 public:
     /// Takes the history from the state file, when there is one and it is kept, and checks in, as version 1, what the
-    /// folder holds besides. A state file that is damaged, of another format's version or of another folder is
-    /// refused with a description, before anything is changed.
+    /// folder holds besides. A state file that cannot be read whole, is damaged, of another format's version or of
+    /// another folder is refused with a description, before anything is changed. A vault whose history is kept holds
+    /// its folder while it lives: another one over the same folder is refused meanwhile.
     explicit Vault(const std::wstring& root, History history = History::ForThisRun);
     Vault(const Vault&) = delete;
     Vault& operator=(const Vault&) = delete;
@@ -48,6 +50,8 @@ public:
     /// By full path: what a get reports to its callback for the file in place of fetching it. A host reports some
     /// troubles with codes that are no failure.
     NameMap<HRESULT> moGetReports;
+    /// What the folder holds and the vault has not taken, each as a line that names it and says why.
+    std::vector<std::wstring> moPassedOver;
 
     /// The user's choice in a browser. Choosing nothing, or having no function, cancels it.
     std::function<std::vector<std::wstring>(const FileBrowserRequest&)> moBrowseForFiles;
@@ -59,7 +63,7 @@ public:
     /// The full path, without "." and ".." or a trailing backslash.
     std::wstring moFullPath(const std::wstring& path) const;
     bool mbContains(const std::wstring& fullPath) const;
-    /// True for the state file, and for one on its way to becoming it.
+    /// True for the state file, for one on its way to becoming it, and for the file through which it is held.
     static bool mzbIsStateFile(const std::wstring& path);
     /// The path below the root; one outside the vault stays as it is.
     std::wstring moRelativePath(const std::wstring& fullPath) const;
@@ -130,6 +134,7 @@ private:
         Version* moVersion = nullptr;
     };
 
+    void mvHoldAndLoadState();
     void mvLoadState();
     void mvTakeState(const std::string& text);
     void mvCheckStateFrame(std::string_view text, const std::vector<std::string_view>& lines) const;
@@ -140,12 +145,15 @@ private:
 
     Folder& moEnterFolder(const std::wstring& fullPath);
     std::vector<File*> moAddLocalContents(const Folder& folder);
+    /// False, with a line in the list of what was passed over, for what the vault cannot take from its folder.
+    bool mbCanTake(const std::wstring& path, const std::optional<bool>& isFolder);
     void mvRefuseOthersCheckOut(const File& file) const;
     void mvReadDocument(const File& file, Version& version);
 
     std::wstring moRootPath;
     std::wstring moStatePath;   ///< empty when the history is not kept
     std::string moStateWritten; ///< what the state file holds
+    FolderHold moHold;
     long mlLastId = 0; // one series for files, folders and variables, so that an id of the wrong kind finds nothing
     std::map<long, File> moFilesById;
     std::map<long, Folder> moFoldersById;

@@ -2,6 +2,7 @@
 
 #include "platform/com/ComError.h"
 #include "platform/win/Files.h"
+#include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "standin/vault/LocalFiles.h"
 #include "standin/vault/StateText.h"
@@ -17,6 +18,9 @@ namespace
 constexpr char kFormatName[] = "vextor-standin-vault";
 constexpr long kFormatVersion = 1;
 constexpr wchar_t kUnwrittenSuffix[] = L".new";
+constexpr wchar_t kHoldSuffix[] = L".lock";
+// Far more than any history of this vault's small documents, and little enough to be read in one piece.
+constexpr ULONGLONG kLargestState = 256ULL << 20;
 
 constexpr struct
 {
@@ -73,10 +77,57 @@ private:
     std::string moText;
 };
 
-void gvRefuseState(const std::wstring& path, const std::wstring& reason)
+[[noreturn]] void gvRefuseState(const std::wstring& path, const std::wstring& reason)
 {
     gvThrowComError(E_ZVR_INVALID_FILE, L"The vault's state file " + path + L" " + reason +
                                             L" The vault and its folder are left as they are.");
+}
+
+std::wstring goSizeText(ULONGLONG bytes)
+{
+    return std::to_wstring(bytes) + L" bytes";
+}
+
+// Only a state that is not there at all is no state: one that is there and cannot be read whole is refused, since
+// taking it for none would start the folder afresh and write over its history.
+std::optional<std::string> goReadState(const std::wstring& path)
+{
+    const UniqueHandle file = goOwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file && GetLastError() == ERROR_FILE_NOT_FOUND)
+        return std::nullopt;
+    if (!file)
+        gvRefuseState(path, L"cannot be opened: " + goLastErrorText());
+
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        gvRefuseState(path, L"cannot be read: " + goLastErrorText());
+    const auto bytes = static_cast<ULONGLONG>(size.QuadPart);
+    if (bytes > kLargestState)
+        gvRefuseState(path, L"holds " + goSizeText(bytes) + L", more than the " + goSizeText(kLargestState) +
+                                L" that a state of this vault may have.");
+
+    std::string text(static_cast<size_t>(bytes), '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &read, nullptr))
+        gvRefuseState(path, L"cannot be read: " + goLastErrorText());
+    if (read != text.size())
+        gvRefuseState(path, L"cannot be read whole: " + std::to_wstring(read) + L" of its " + goSizeText(bytes) +
+                                L" were read.");
+    return text;
+}
+
+// The state's names become paths in the folder, and so must not lead out of it or be read as another name.
+bool gbIsPlainPath(const std::wstring& relativePath)
+{
+    const std::vector<std::wstring> names = goSplit(relativePath, L"\\");
+    return goJoin(names, L"\\") == relativePath && std::ranges::all_of(names, gbIsWindowsName);
+}
+
+[[noreturn]] void gvRefuseName(const std::wstring& name)
+{
+    throw std::invalid_argument("the name \"" + goToBytes(name, CP_UTF8) +
+                                "\", which is not a plain path inside the folder");
 }
 
 using VersionField = void (*)(const StateFields&, Version&);
@@ -137,7 +188,9 @@ std::vector<std::string_view> goLines(std::string_view text)
 bool Vault::mzbIsStateFile(const std::wstring& path)
 {
     const std::wstring name = goFileName(path);
-    return gbEqualNoCase(name, kStateFileName) || gbEqualNoCase(name, std::wstring(kStateFileName) + kUnwrittenSuffix);
+    return gbEqualNoCase(name, kStateFileName) ||
+           gbEqualNoCase(name, std::wstring(kStateFileName) + kUnwrittenSuffix) ||
+           gbEqualNoCase(name, std::wstring(kStateFileName) + kHoldSuffix);
 }
 
 std::string Vault::moDescribeState() const
@@ -257,6 +310,8 @@ void Vault::mvTakeStateLine(const StateFields& fields, StateCursor& cursor)
 
 void Vault::mvTakeFolder(long id, const std::wstring& relativePath, Access access)
 {
+    if (!relativePath.empty() && !gbIsPlainPath(relativePath))
+        gvRefuseName(relativePath);
     const std::wstring fullPath = relativePath.empty() ? moRootPath : goJoinPath(moRootPath, relativePath);
     if (id <= 0 || id > mlLastId || moFoldersById.contains(id) || moFolderIds.contains(fullPath))
         throw std::invalid_argument("a folder twice, or one with a bad id");
@@ -276,8 +331,10 @@ void Vault::mvTakeFolder(long id, const std::wstring& relativePath, Access acces
 
 File& Vault::moTakeFile(long id, long folderId, const std::wstring& name)
 {
+    if (!gbIsWindowsName(name))
+        gvRefuseName(name);
     Folder* folder = goFind(moFoldersById, folderId);
-    if (!folder || id <= 0 || id > mlLastId || moFilesById.contains(id) || moFoldersById.contains(id) || name.empty() ||
+    if (!folder || id <= 0 || id > mlLastId || moFilesById.contains(id) || moFoldersById.contains(id) ||
         folder->moFileIds.contains(name))
         throw std::invalid_argument("a file twice, or one with a bad id or folder");
     File& file = moFilesById[id];
@@ -289,9 +346,23 @@ File& Vault::moTakeFile(long id, long folderId, const std::wstring& name)
     return file;
 }
 
+void Vault::mvHoldAndLoadState()
+{
+    moHold = FolderHold(moRootPath, moStatePath + kHoldSuffix);
+    try
+    {
+        mvLoadState();
+    }
+    catch (...)
+    {
+        moHold.mvAbandon();
+        throw;
+    }
+}
+
 void Vault::mvLoadState()
 {
-    const std::optional<std::string> text = goReadFile(moStatePath);
+    const std::optional<std::string> text = goReadState(moStatePath);
     if (!text)
         return;
     try
@@ -312,12 +383,19 @@ void Vault::mvKeepState()
     if (text == moStateWritten)
         return;
 
+    // What could not be read again would be lost at the next start.
+    if (text.size() > kLargestState)
+        gvThrowComError(E_ZVR_IO_ERROR, L"The vault's state file " + moStatePath + L" would hold " +
+                                            goSizeText(text.size()) + L", more than the " + goSizeText(kLargestState) +
+                                            L" that it may have, and is left as it was.");
+
     // Written aside and then put in place, so that a crash leaves the old state or the new one, never half of one.
     const std::wstring unwritten = moStatePath + kUnwrittenSuffix;
+    const ScopeGuard removeUnwritten([&] { DeleteFileW(unwritten.c_str()); });
     gvWriteLocalFileThrough(unwritten, text);
-    gvRequire(MoveFileExW(unwritten.c_str(), moStatePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
-                  FALSE,
-              E_ZVR_IO_ERROR);
+    if (!MoveFileExW(unwritten.c_str(), moStatePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        gvThrowComError(E_ZVR_IO_ERROR,
+                        L"The vault's state file " + moStatePath + L" cannot be replaced: " + goLastErrorText());
     moStateWritten = std::move(text);
 }
 } // namespace standin

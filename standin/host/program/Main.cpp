@@ -105,10 +105,15 @@ StatusReport goCarryOut(const Request& request)
     const ScopeGuard stopKeeping([] { gvKeepMacros({}); });
 
     Vault vault(request.moVaultFolder, History::KeptInFolder);
+    for (const std::wstring& line : vault.moPassedOver)
+        gvPrintLine(line);
     Selection selection(vault, request.moPaths);
     Host host(vault, goCreateRegisteredAddIn(), request.mlKind);
-    return request.mbAttended ? goCarryOutAttended(request, host, vault, selection)
-                              : goCarryOutUnattended(request, host, vault, selection);
+    const StatusReport outcome = request.mbAttended ? goCarryOutAttended(request, host, vault, selection)
+                                                    : goCarryOutUnattended(request, host, vault, selection);
+    // A history that is not written is lost to the next run, which matters more than how this one went.
+    vault.mvKeepState();
+    return outcome;
 }
 
 StatusReport goCarryOutSafely(const std::vector<std::wstring>& arguments)

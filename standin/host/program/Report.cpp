@@ -5,6 +5,8 @@
 #include "platform/win/Text.h"
 #include "standin/document/Record.h"
 
+#include <set>
+
 namespace standin
 {
 namespace
@@ -56,8 +58,11 @@ void Report::mvShowResults(const Task& instance) const
 {
     std::vector<std::wstring> outputs;
     std::vector<std::wstring> sources;
+    std::set<long> shown; // a source that a run saved again comes as an output too
     for (const ZvrResultFileItem& result : instance.moResults)
     {
+        if (!shown.insert(result.mlFileId).second)
+            continue;
         const File* file = moVault.moFindFile(result.mlFileId);
         if (!file)
         {

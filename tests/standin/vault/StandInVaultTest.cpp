@@ -1,7 +1,10 @@
 #include "platform/com/ComObject.h"
 #include "platform/win/Files.h"
+#include "platform/win/Handles.h"
+#include "platform/win/ScopeGuard.h"
 #include "standin/vault/LanguageComponent.h"
 #include "standin/vault/Listing.h"
+#include "standin/vault/LocalFiles.h"
 #include "standin/vault/PipeService.h"
 #include "tests/support/vault/VaultFixture.h"
 
@@ -363,4 +366,54 @@ TEST_F(StandInVault, AsksBeforeItTakesAnotherUsersFileOrChecksInTheHeldFilesThat
         EXPECT_EQ(source.moCheckOut.has_value(), answer == 0);
         EXPECT_FALSE(output.moCheckOut.has_value());
     }
+}
+
+TEST_F(StandInVault, NamesAndDescribesEveryCodeThatTheAddInKnowsByName)
+{
+    const std::pair<HRESULT, const wchar_t*> cases[] = {
+        {E_ZVR_PERMISSION_DENIED, L"E_ZVR_PERMISSION_DENIED"},
+        {E_ZVR_NAME_ALREADY_EXISTS, L"E_ZVR_NAME_ALREADY_EXISTS"},
+        {E_ZVR_FILE_IS_LOCKED, L"E_ZVR_FILE_IS_LOCKED"},
+        {E_ZVR_FILE_NOT_FOUND, L"E_ZVR_FILE_NOT_FOUND"},
+        {E_ZVR_PATH_TOO_LONG, L"E_ZVR_PATH_TOO_LONG"},
+    };
+    for (const auto& [code, expected] : cases)
+    {
+        Bstr name;
+        Bstr text;
+        ASSERT_EQ(moVaultObject->mlGetErrorString(code, name.moOut(), text.moOut()), S_OK);
+        EXPECT_EQ(name.moText(), expected);
+        EXPECT_NE(text.moText(), goDescribeError(S_FALSE).moText) << expected;
+    }
+}
+
+TEST(StandInVaultNames, TakesOnlyWhatWindowsTakesForAName)
+{
+    for (const wchar_t* name : {L"Part.vxtprt", L"a b", L".vault", L"CONSOLE.txt", L"COM0", L"x..y", L"\u00e9"})
+        EXPECT_TRUE(gbIsWindowsName(name)) << name;
+    for (const wchar_t* name : {L"", L".", L"..", L"a?b", L"a*b", L"a\"b", L"a<b", L"a>b", L"a|b", L"a:b", L"a/b",
+                                L"a\\b", L"a.", L"a ", L"a\tb", L"CON", L"nul.txt", L"Com1", L"LPT9.pdf"})
+        EXPECT_FALSE(gbIsWindowsName(name)) << name;
+}
+
+TEST_F(StandInVault, PassesOverWhatWindowsCannotNameInItsFolderWithALineThatNamesIt)
+{
+    moWriteLocal(L"Kept.vxtprt", "Vextor part\n");
+    // Only a path that Windows takes as it stands can make such names, or take them away again.
+    const std::vector<std::wstring> oddPaths = {LR"(\\?\)" + moPath(L"Part.vxtprt") + L".",
+                                                LR"(\\?\)" + moPath(L"Notes.txt") + L" "};
+    const ScopeGuard removeOdd([&] {
+        for (const std::wstring& path : oddPaths)
+            DeleteFileW(path.c_str());
+    });
+    for (const std::wstring& path : oddPaths)
+        ASSERT_TRUE(goOwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr))) << path;
+
+    Vault vault(moVault.moRoot());
+    EXPECT_THAT(vault.moPassedOver,
+                ElementsAre(L"Notes.txt : Windows does not take this name, so the vault passes it over.",
+                            L"Part.vxtprt.: Windows does not take this name, so the vault passes it over."));
+    EXPECT_TRUE(vault.moFindFile(L"Kept.vxtprt"));
+    for (const wchar_t* trimmed : {L"Part.vxtprt", L"Notes.txt"})
+        EXPECT_EQ(GetFileAttributesW(moPath(trimmed).c_str()), INVALID_FILE_ATTRIBUTES) << trimmed;
 }

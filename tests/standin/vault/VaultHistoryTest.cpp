@@ -4,13 +4,16 @@
 #include "platform/win/Files.h"
 #include "standin/vault/LocalFiles.h"
 #include "standin/vault/Objects.h"
+#include "standin/vault/StateText.h"
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace standin;
 using testing::ElementsAre;
@@ -164,5 +167,133 @@ TEST_F(VaultHistory, RefusesAStateFileThatItCannotTrustAndLeavesTheFolderAsItWas
     }
 
     gvWriteLocalFile(moStatePath(), sound);
+    EXPECT_EQ(moStartRefused().first, S_OK);
+}
+
+TEST_F(VaultHistory, RefusesAStateWhoseSumHoldsButWhoseNamesLeadOutOfTheFolderOrAreNotWindowsNames)
+{
+    moFolder.moWrite(LR"(Vault\Sub\kept.vxtprt)", "Vextor part\n");
+    {
+        const Vault vault(moRoot, History::KeptInFolder);
+    }
+    const std::string sound = goReadFile(moStatePath()).value();
+    const std::wstring outside = moFolder.moWrite(L"outside.vxtprt", "outside");
+
+    // The name as the state writes it, and what takes its place, with the sum made anew.
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"kept.vxtprt\"", "\"..%5coutside.vxtprt\""},
+        {"\"kept.vxtprt\"", "\"Sub%5ckept.vxtprt\""},
+        {"\"kept.vxtprt\"", "\"kept?.vxtprt\""},
+        {"\"kept.vxtprt\"", "\"kept.vxtprt.\""},
+        {"\"kept.vxtprt\"", "\"\""},
+        {"\"Sub\"", "\"..%5cSub\""},
+        {"\"Sub\"", "\"Sub%5c\""},
+        {"\"Sub\"", "\"C:%5cSub\""},
+    };
+    for (const auto& [name, replacement] : cases)
+    {
+        SCOPED_TRACE(replacement);
+        std::string text = sound.substr(0, sound.rfind("end "));
+        const size_t at = text.find(name);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(name), replacement);
+        gvWriteLocalFile(moStatePath(),
+                         text + (StateLine("end") << static_cast<long>(glChecksum(text))).moText() + '\n');
+        const auto before = goSnapshot(moRoot);
+
+        const auto [result, message] = moStartRefused();
+        EXPECT_EQ(result, E_ZVR_INVALID_FILE);
+        EXPECT_THAT(message, HasSubstr(L"is damaged: it has the name"));
+        EXPECT_EQ(goSnapshot(moRoot), before);
+        EXPECT_EQ(goReadFile(outside), "outside");
+    }
+}
+
+TEST_F(VaultHistory, RefusesAStateThatItCannotReadWholeAsItRefusesADamagedOne)
+{
+    {
+        Vault vault(moRoot, History::KeptInFolder);
+        vault.moStoreFile(L"kept.pdf", "kept content");
+        vault.mvKeepState();
+    }
+    const std::string sound = goReadFile(moStatePath()).value();
+    const struct
+    {
+        const char* moCase;
+        std::function<UniqueHandle()> moSpoil; // what it gives is held while the vault starts
+        const wchar_t* moReason;
+    } cases[] = {
+        {"opened by another that lets nobody read it",
+         [&] {
+             return goOwnFile(CreateFileW(moStatePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+         },
+         L"cannot be opened: "},
+        {"a folder",
+         [&] {
+             DeleteFileW(moStatePath().c_str());
+             gvCreateLocalFolder(moStatePath());
+             return UniqueHandle();
+         },
+         L"cannot be opened: "},
+        // Its size does not fit in 32 bits, and it takes no room on the disk.
+        {"padded to 4 GiB",
+         [&] {
+             UniqueHandle file =
+                 goOwnFile(CreateFileW(moStatePath().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+             LARGE_INTEGER size{};
+             size.QuadPart = 0xFFFFFFFFLL;
+             EXPECT_TRUE(SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.get()));
+             return UniqueHandle();
+         },
+         L"holds 4294967295 bytes, more than the "},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.moCase);
+        RemoveDirectoryW(moStatePath().c_str());
+        gvWriteLocalFile(moStatePath(), sound);
+        const UniqueHandle held = row.moSpoil();
+        const auto before = goSnapshot(moRoot);
+
+        const auto [result, message] = moStartRefused();
+        EXPECT_EQ(result, E_ZVR_INVALID_FILE);
+        EXPECT_THAT(message, HasSubstr(moStatePath() + L" " + row.moReason));
+        EXPECT_EQ(goSnapshot(moRoot), before);
+    }
+}
+
+TEST_F(VaultHistory, NamesWhatItCannotWriteAndLeavesNoHalfWrittenStateBehind)
+{
+    const std::wstring unwritten = moStatePath() + L".new";
+    moFolder.moWrite(LR"(Vault\part.vxtprt)", "Vextor part\n");
+
+    gvCreateLocalFolder(unwritten);
+    auto [result, message] = moStartRefused();
+    EXPECT_EQ(result, E_ZVR_IO_ERROR);
+    EXPECT_THAT(message, HasSubstr(unwritten + L" cannot be written: "));
+    RemoveDirectoryW(unwritten.c_str());
+
+    {
+        const Vault vault(moRoot, History::KeptInFolder);
+    }
+    // Read by another that lets nobody take it away.
+    const UniqueHandle held = goOwnFile(
+        CreateFileW(moStatePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    moFolder.moWrite(LR"(Vault\new.vxtprt)", "Vextor part\n");
+    std::tie(result, message) = moStartRefused();
+    EXPECT_EQ(result, E_ZVR_IO_ERROR);
+    EXPECT_THAT(message, HasSubstr(L"The vault's state file " + moStatePath() + L" cannot be replaced: "));
+    EXPECT_FALSE(std::filesystem::exists(unwritten));
+}
+
+TEST_F(VaultHistory, HoldsItsFolderAgainstAnotherVaultUntilItEnds)
+{
+    std::optional<Vault> first(std::in_place, moRoot, History::KeptInFolder);
+    const auto [result, message] = moStartRefused();
+    EXPECT_EQ(result, HRESULT_FROM_WIN32(ERROR_LOCK_VIOLATION));
+    EXPECT_THAT(message, HasSubstr(L"The vault in " + moRoot + L" is in use by another run"));
+    EXPECT_NO_THROW(Vault(moFolder.moPath(L"Vault"), History::ForThisRun));
+
+    first.reset();
     EXPECT_EQ(moStartRefused().first, S_OK);
 }

@@ -3,12 +3,18 @@
 #include "platform/com/ComError.h"
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
+#include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
+#include "standin/vault/Vault.h"
 #include "tests/support/Folders.h"
+#include "tests/support/session/Macros.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using testing::EndsWith;
+using testing::StartsWith;
 
 namespace
 {
@@ -96,4 +102,53 @@ TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErro
         EXPECT_THAT(run.moOutput, EndsWith(test.moTail)) << test.moStatement;
         EXPECT_EQ(gbFileExists(goJoinPath(vault, L"Bracket.vxtprt.ran")), test.mbRunsLines) << test.moStatement;
     }
+}
+
+TEST(HostProgram, ListsAFileThatIsBothASourceAndAnOutputOnceAndNamesWhatTheFolderHoldsThatWindowsCannotName)
+{
+    const TempFolder folder;
+    const std::wstring vault = folder.moPath(L"Vault");
+    CreateDirectoryW(vault.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
+                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    // Only a path that Windows takes as it stands can make such a name, or take it away again.
+    const std::wstring odd = LR"(\\?\)" + goJoinPath(vault, L"Notes.txt.");
+    const ScopeGuard removeOdd([&] { DeleteFileW(odd.c_str()); });
+    ASSERT_TRUE(goOwnFile(CreateFileW(odd.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
+    const std::wstring script =
+        folder.moWrite(L"Task.vba", goToBytes(goMakeMacro(LR"(If Right("<Filepath>", 4) <> ".pdf" Then
+    OpenFile "<Filepath>" : SaveAs "<Filepath>.pdf" : CloseFile
+End If)"),
+                                              CP_UTF8));
+    const std::wstring arguments = L"script \"" + vault + L"\" --script \"" + script + L"\" --select Bracket.vxtprt";
+    ASSERT_EQ(goRunHost(folder, arguments).mlExitCode, 0U);
+
+    // The output of the first run is a source of the second, which makes its next version.
+    const HostRun run = goRunHost(folder, arguments + L" --select Bracket.vxtprt.pdf");
+    EXPECT_EQ(run.mlExitCode, 0U) << run.moOutput;
+    EXPECT_THAT(run.moOutput,
+                StartsWith("Notes.txt.: Windows does not take this name, so the vault passes it over.\n"));
+    EXPECT_THAT(run.moOutput, EndsWith("\nSource files:\n  Bracket.vxtprt (version 1, checked in)\n"
+                                       "\nOutputs:\n  Bracket.vxtprt.pdf (version 2, checked in)\n\nstatus 7\n"));
+}
+
+TEST(HostProgram, IsRefusedAFolderThatAnotherRunHolds)
+{
+    const TempFolder folder;
+    const std::wstring vault = folder.moPath(L"Vault");
+    CreateDirectoryW(vault.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
+                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    const std::wstring script = folder.moWrite(L"Task.vba", "Sub main()\r\nEnd Sub\r\n");
+    const std::wstring arguments = L"script \"" + vault + L"\" --script \"" + script + L"\"";
+    std::optional<standin::Vault> other(std::in_place, vault, standin::History::KeptInFolder);
+
+    const HostRun refused = goRunHost(folder, arguments);
+    EXPECT_EQ(refused.mlExitCode, 1U);
+    EXPECT_THAT(refused.moOutput,
+                EndsWith("\nstatus 9: The vault in " + goToBytes(vault, CP_UTF8) +
+                         " is in use by another run, which holds it until it ends. Run again then.\n"));
+
+    other.reset();
+    EXPECT_EQ(goRunHost(folder, arguments).mlExitCode, 0U);
 }
