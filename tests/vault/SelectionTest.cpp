@@ -167,3 +167,19 @@ TEST_F(SelectionTest, AccessIsAskedForTheFileThatAPathNamesHoweverItAndTheRootAr
         EXPECT_EQ(path, endsInBackslash ? hidden : moVault.moRoot() + LR"(Sub\hidden.map)");
     }
 }
+
+TEST_F(SelectionTest, ARootThatCannotBeReadEndsTheInitialisationAfterThePreviousRunIsForgotten)
+{
+    mvBeginRun(moSelect({}));
+    mvSave(L"out.pdf");
+    ASSERT_EQ(moManager.mlCountExistingFiles(true, true), 1u);
+
+    moVault.moCalls.mvFail("IZvrVault5::mlGetRootFolderPath", E_ACCESSDENIED);
+    EXPECT_EQ(moManager.mlInit(moVaultObject, kPrintTask, true), E_ACCESSDENIED);
+    EXPECT_EQ(moManager.mlCountExistingFiles(true, true), 0u);
+
+    moVault.moCalls.mvReset();
+    std::wstring path = L"<VaultPath>\\x.map";
+    moManager.mbHasFileAccess(path);
+    EXPECT_EQ(path, moPath(L"x.map")) << "the earlier root";
+}
