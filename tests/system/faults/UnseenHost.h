@@ -44,6 +44,7 @@ protected:
     standin::Task moStored;
     std::vector<std::wstring> moMessages; ///< that the latest confirmation of the setup or the launch showed
     bool mbSetupRefused = false;          ///< by the latest confirmation, with the cancel flag
+    std::wstring moRefusingTitle;         ///< of the page that refused it
     Window moParent;
     std::optional<standin::Host> moHost;
 

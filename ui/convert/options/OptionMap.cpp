@@ -35,13 +35,19 @@ _variant_t goToStored(VARTYPE type, const OptionValue& value)
 }
 } // namespace
 
-void gvReadOptions(IUnknown* task, const OptionMap& options)
+HRESULT glReadOptions(IUnknown* task, const OptionMap& options)
 {
+    HRESULT firstUnconvertible = S_OK;
     for (const auto& [name, entry] : options)
     {
-        if (_variant_t stored; gbGetTaskValue(task, name, &stored))
-            *entry.moValue = goFromStored(entry.mlType, stored);
+        HRESULT unconvertible = S_OK;
+        const auto convert = [type = entry.mlType](const VARIANT& stored) { return goFromStored(type, stored); };
+        if (const auto value = goFindTaskValue(task, name, convert, &unconvertible))
+            *entry.moValue = *value;
+        if (SUCCEEDED(firstUnconvertible))
+            firstUnconvertible = unconvertible;
     }
+    return firstUnconvertible;
 }
 
 void gvWriteOptions(IUnknown* task, const OptionMap& options)
