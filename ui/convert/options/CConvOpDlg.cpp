@@ -59,7 +59,7 @@ void CConvOpDlg::mvLoadOptions(bool reset)
     mlUnconvertible = S_OK;
     const HRESULT result = glGuard([&] {
         if (!reset)
-            mlUnconvertible = glReadOptions(moTask, options);
+            gvReadOptions(moTask, options, mlUnconvertible);
         mvOnOptionsLoaded();
     });
     // Reset All puts in what the user asks for, but not the values of every option.

@@ -35,19 +35,17 @@ _variant_t goToStored(VARTYPE type, const OptionValue& value)
 }
 } // namespace
 
-HRESULT glReadOptions(IUnknown* task, const OptionMap& options)
+void gvReadOptions(IUnknown* task, const OptionMap& options, HRESULT& unconvertible)
 {
-    HRESULT firstUnconvertible = S_OK;
     for (const auto& [name, entry] : options)
     {
-        HRESULT unconvertible = S_OK;
+        HRESULT failure = S_OK;
         const auto convert = [type = entry.mlType](const VARIANT& stored) { return goFromStored(type, stored); };
-        if (const auto value = goFindTaskValue(task, name, convert, &unconvertible))
+        if (const auto value = goFindTaskValue(task, name, convert, &failure))
             *entry.moValue = *value;
-        if (SUCCEEDED(firstUnconvertible))
-            firstUnconvertible = unconvertible;
+        if (SUCCEEDED(unconvertible))
+            unconvertible = failure;
     }
-    return firstUnconvertible;
 }
 
 void gvWriteOptions(IUnknown* task, const OptionMap& options)

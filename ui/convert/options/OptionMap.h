@@ -21,7 +21,7 @@ using OptionMap = std::map<std::wstring, OptionEntry>;
 
 // Both go through the options in the order of their names, and raise at the first call to the task that fails.
 
-/// An option that the task does not have, or whose stored value cannot be converted to its type, keeps its value.
-/// Returns the failure of the first such conversion, S_OK when there was none.
-HRESULT glReadOptions(IUnknown* task, const OptionMap& options);
+/// An option that the task does not have, or whose stored value cannot be converted to its type, keeps its value. The
+/// failure of the first such conversion goes to `unconvertible`, which is left as it is when there is none.
+void gvReadOptions(IUnknown* task, const OptionMap& options, HRESULT& unconvertible);
 void gvWriteOptions(IUnknown* task, const OptionMap& options);

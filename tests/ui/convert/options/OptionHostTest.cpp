@@ -115,6 +115,13 @@ TEST_F(OptionHost, AnOptionThatCannotBeReadIsReportedAndReplacedOnlyByOK)
     moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
     mlEdit(kFormatAcis, [](const Control& dialog) { EXPECT_EQ(goSelectedText(dialog, IDC_ACIS_VERSION), L"8.0"); });
     EXPECT_THAT(moAllStored(), testing::ElementsAre(L"AcisGeometry=0", L"AcisOutputAsUnit=0", L"AcisVersion=9"));
+
+    // A read that fails after it is told as well.
+    moTask.mvSet(L"AcisOutputAsUnit", L"inch");
+    moVault.moCalls.mvFail("IZvrTaskConfig::mlGetVariable", E_ACCESSDENIED, L"AcisVersion");
+    moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
+    moPopUps.mvExpectMessage(goGetHostErrorText(E_ACCESSDENIED));
+    mlEdit(kFormatAcis, gvDoNothing, IDCANCEL);
 }
 
 // The first option that each dialog reads, which once took the others' defaults with it.
