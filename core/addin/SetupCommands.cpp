@@ -70,11 +70,11 @@ std::unique_ptr<Page> CVXTaskAddIn::moCreatePage(HWND parent, IZvrTaskConfig* co
     return page;
 }
 
-// The page is shown as far as it was filled, whatever the result.
+// The page is shown as far as it was filled, whatever the result. A failure that a load returns is a read that failed,
+// whatever its code: a page does without a value that it cannot convert, or raises it.
 void CVXTaskAddIn::mvNoteLoad(HRESULT result, const std::wstring& title)
 {
-    // A value that cannot be converted would be met at every setup, and only a save replaces it.
-    if (FAILED(result) && HRESULT_FACILITY(result) != FACILITY_DISPATCH && !moFailedLoad)
+    if (FAILED(result) && !moFailedLoad)
         moFailedLoad = {result, title};
 }
 

@@ -3,7 +3,9 @@
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
 
+#include <optional>
 #include <string>
+#include <type_traits>
 
 enum e_taskKind : long
 {
@@ -28,6 +30,28 @@ void gvSetTaskValue(IUnknown* task, const std::wstring& name, const VARIANT& val
 std::wstring goGetTaskText(IUnknown* task, const std::wstring& name, const std::wstring& whenAbsent = {});
 long glGetTaskLong(IUnknown* task, const std::wstring& name, long whenAbsent);
 bool gbGetTaskBool(IUnknown* task, const std::wstring& name, bool whenAbsent);
+
+/// A variable converted by `convert`, or nothing when it was never written or holds a value that `convert` refuses: a
+/// reader that does with a default for either goes on to its next value. The conversion's failure goes to
+/// `unconvertible` when one is given. A failed read is raised, whatever its code.
+template <class Convert>
+auto goFindTaskValue(IUnknown* task, const std::wstring& name, Convert convert, HRESULT* unconvertible = nullptr)
+    -> std::optional<std::invoke_result_t<Convert&, const VARIANT&>>
+{
+    _variant_t stored;
+    if (!gbGetTaskValue(task, name, &stored))
+        return std::nullopt;
+    try
+    {
+        return convert(stored);
+    }
+    catch (const _com_error& error)
+    {
+        if (unconvertible)
+            *unconvertible = error.Error();
+        return std::nullopt;
+    }
+}
 
 /// Reads "__type": a task without it is a script task. A failing read is returned and leaves the kind as it was; a
 /// value that is no number is raised. The number is not checked against the known kinds.

@@ -50,6 +50,8 @@ HRESULT CConversionSettingsPageDlg::mlSave(IUnknown* task)
     });
 }
 
+// A value that cannot be converted takes its default, as a missing one does, and the load goes on: the save then writes
+// the default in its place, and nothing else of the task's.
 void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
 {
     const bool formatIsFixed = mbLoadFormat(task);
@@ -57,13 +59,13 @@ void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
     moConfsPage.mvLoad(task);
     moAsmPage.mvLoad(task);
     moPartPage.mvLoad(task);
-    const long sourceRefs = glGetTaskLong(task, kSourceRefsVariable, kMayChangeRefs);
+    const long sourceRefs = goFindTaskValue(task, kSourceRefsVariable, glToLong).value_or(kMayChangeRefs);
     mvShowSourceRefs(sourceRefs);
     if (!mbLaunchMode)
         return;
 
-    const bool promptOutput = gbGetTaskBool(task, kPromptOutputVariable, true);
-    moOutputPath.mvSetText(goGetTaskText(task, kOutputPathVariable));
+    const bool promptOutput = goFindTaskValue(task, kPromptOutputVariable, gbToBool).value_or(true);
+    moOutputPath.mvSetText(goFindTaskValue(task, kOutputPathVariable, goToText).value_or(std::wstring()));
     moOpenChoices = {.mbFormat = !formatIsFixed,
                      .mbOutputPath = promptOutput,
                      .mbSourceRefs = (sourceRefs & kMayChangeRefs) != 0,
@@ -78,9 +80,10 @@ void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
 // A task has its format as a code or as the format's name. False, with the first item selected, when the list lacks it.
 bool CConversionSettingsPageDlg::mbLoadFormat(IUnknown* task) const
 {
-    int item = -1;
-    if (_variant_t stored; gbGetTaskValue(task, kFormatVariable, &stored))
-        item = stored.vt == VT_BSTR ? moFormats.mlFindText(goToText(stored)) : moFormats.mlFindData(glToLong(stored));
+    const auto findItem = [this](const VARIANT& stored) {
+        return stored.vt == VT_BSTR ? moFormats.mlFindText(goToText(stored)) : moFormats.mlFindData(glToLong(stored));
+    };
+    const int item = goFindTaskValue(task, kFormatVariable, findItem).value_or(-1);
     moFormats.mvSelect(std::max(item, 0));
     return item >= 0;
 }

@@ -36,12 +36,13 @@ void COutputChoiceDlg::mvSetFormat(e_outputFormat format)
 
 void COutputChoiceDlg::mvLoad(IUnknown* task)
 {
-    const long choice = glGetTaskLong(task, moKind.moChoiceVariable, kUserMayChange);
+    // As on the page that holds this one, a value that cannot be converted takes its default.
+    const long choice = goFindTaskValue(task, moKind.moChoiceVariable, glToLong).value_or(kUserMayChange);
     mvShowChoiceFlags(choice);
     if (const Control name = moItem(moKind.mlName); choice & kOutputNamed)
-        name.mvSetText(goGetTaskText(task, moKind.moNameVariable, name.moGetText()));
+        name.mvSetText(goFindTaskValue(task, moKind.moNameVariable, goToText).value_or(name.moGetText()));
 
-    const long multi = glGetTaskLong(task, moKind.moMultiVariable, kUserMayChange);
+    const long multi = goFindTaskValue(task, moKind.moMultiVariable, glToLong).value_or(kUserMayChange);
     mvShowMultiFlags(multi);
 
     mbChoiceOpen = mbLaunchMode && (choice & kUserMayChange);

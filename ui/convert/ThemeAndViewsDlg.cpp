@@ -80,6 +80,15 @@ std::wstring goMakeThemePath(const std::wstring& typedFolder)
     const std::wstring folder = goTrimRight(typedFolder);
     return folder + (folder.empty() || folder.ends_with(L'\\') ? L"" : L"\\") + kThemeFile;
 }
+
+/// Without the file name that goMakeThemePath puts at the end. A folder may hold the same name in its own.
+std::wstring goGetThemeFolder(std::wstring path)
+{
+    const std::wstring_view file = kThemeFile;
+    if (path.ends_with(file) && (path.size() == file.size() || path[path.size() - file.size() - 1] == L'\\'))
+        path.resize(path.size() - file.size());
+    return path;
+}
 } // namespace
 
 CAsmTemplateDlg::CAsmTemplateDlg(IZvrVault5* vault, bool launchMode) : CThemeAndViewsDlg(kAssembly, vault, launchMode)
@@ -100,19 +109,18 @@ CThemeAndViewsDlg::~CThemeAndViewsDlg()
 
 void CThemeAndViewsDlg::mvLoad(IUnknown* task)
 {
-    std::wstring folder = goGetTaskText(task, moKind.moThemeVariable);
-    glReplaceAll(folder, kThemeFile, L"");
-    moTheme.mvSetText(folder);
+    // As on the page that holds this one, a value that cannot be converted takes its default.
+    moTheme.mvSetText(goGetThemeFolder(goFindTaskValue(task, moKind.moThemeVariable, goToText).value_or(L"")));
 
-    if (_variant_t stored; gbGetTaskValue(task, moKind.moChecksVariable, &stored))
+    if (const auto stored = goFindTaskValue(task, moKind.moChecksVariable, glToLong))
     {
-        const long checks = glToLong(stored);
+        const long checks = *stored;
         mvShowChecks(checks);
         mbOpenToUser = checks & (kMayChangeTheme | kMayChangeViews);
         if (mbLaunchMode)
             mvArrangeForLaunch(checks);
     }
-    mvSelectViews(glGetTaskLong(task, moKind.moViewsVariable, 0));
+    mvSelectViews(goFindTaskValue(task, moKind.moViewsVariable, glToLong).value_or(0));
 }
 
 void CThemeAndViewsDlg::mvSave(IUnknown* task) const

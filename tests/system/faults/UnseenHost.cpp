@@ -119,6 +119,7 @@ bool UnseenHost::mbConfirmSetup()
     const Attendant attendant([this](const std::wstring& text) { moMessages.push_back(text); });
     const Reply reply = moHost->moPressSetupButton(kOkButton);
     mbSetupRefused = reply.mbCancel != VARIANT_FALSE;
+    moRefusingTitle = mbSetupRefused ? reply.moText : std::wstring();
     return gbGoesOn(reply);
 }
 

@@ -45,6 +45,7 @@ protected:
     std::vector<std::wstring> moMessages;        ///< that the latest confirmation of the setup or the launch showed
     std::vector<std::wstring> moOpeningMessages; ///< that the latest opening of a launch showed
     bool mbSetupRefused = false;                 ///< by the latest confirmation, with the cancel flag
+    std::wstring moRefusingTitle;                ///< of the page that refused it
     Window moParent;
     std::optional<standin::Host> moHost;
 

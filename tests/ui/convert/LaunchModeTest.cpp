@@ -215,14 +215,31 @@ TEST_F(LaunchMode, SavesTheUsersChoicesBesideTheFixedOnes)
                        {L"UsedVariables", L"Number,Revision,Title"}});
 }
 
+// The host's failure may have any code, that of a conversion too.
 TEST_F(LaunchMode, FailedLoadNeitherAsksNorSaves)
 {
-    const Variables stored = {{L"OutputPath", L"<Path>\\Out"}, {L"SourceRefs", L"latest"}};
+    const Variables stored = {{L"OutputPath", L"<Path>\\Out"}, {L"SourceRefs", 5L}};
     mvSetVariables(stored);
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlGetVariable", DISP_E_TYPEMISMATCH, L"SourceRefs");
     EXPECT_EQ(mlOpen(moPage, moTaskInstance, kAnyFiles), DISP_E_TYPEMISMATCH);
     EXPECT_FALSE(moPage.mbUserCanChange());
     EXPECT_EQ(moPage.mlSave(moTaskInstance), DISP_E_TYPEMISMATCH);
     mvExpectVariables(stored);
+}
+
+TEST_F(LaunchMode, AValueThatCannotBeConvertedTakesItsDefaultAlone)
+{
+    mvSetVariables({{L"FileFormat", 5L},
+                    {L"SourceRefs", L"latest"},
+                    {L"OutputConfs", 9L},
+                    {L"NamedConf", L"Long*"},
+                    {L"PromptOutput", true},
+                    {L"OutputPath", L"<Path>\\Out"}});
+    EXPECT_EQ(mlOpen(moPage, moTaskInstance, kAnyFiles), S_OK);
+    EXPECT_TRUE(moPage.mbUserCanChange());
+    EXPECT_EQ(moPage.mlSave(moTaskInstance), S_OK);
+    mvExpectVariables(
+        {{L"SourceRefs", 6L}, {L"OutputConfs", 9L}, {L"NamedConf", L"Long*"}, {L"OutputPath", L"<Path>\\Out"}});
 }
 
 TEST_F(LaunchMode, Picture)

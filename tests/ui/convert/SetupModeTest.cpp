@@ -151,6 +151,24 @@ TEST_F(SetupMode, ThemeFolderIsStoredBelowThePlaceholder)
                    {L"Part3DPDFThemePath", LR"(<VaultPath>\theme.xml)"}});
 }
 
+TEST_F(SetupMode, AThemeFolderKeepsTheFileNameInItsOwnName)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {LR"(D:\Themes\theme.xml.d\theme.xml)", LR"(D:\Themes\theme.xml.d\)"},
+        {LR"(\\server\theme.xml\Gray\theme.xml)", LR"(\\server\theme.xml\Gray\)"},
+        {L"theme.xml", L""},
+    };
+    mvOpen();
+    for (const auto& [stored, folder] : cases)
+    {
+        mvSetVariables({{L"FileFormat", 1L}, {L"Asm3DPDFThemePath", stored}});
+        ASSERT_EQ(moPage.mlLoad(moTaskConfig, 0), S_OK);
+        moParent.mvShowPage(moPage);
+        EXPECT_EQ(goItem(moPage, IDC_ASM_THEME).moGetText(), folder);
+        mvExpectSaved({{L"Asm3DPDFThemePath", stored}});
+    }
+}
+
 TEST_F(SetupMode, ViewButtonsToggleTheirBits)
 {
     mvOpen();

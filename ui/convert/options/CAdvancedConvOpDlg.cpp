@@ -97,7 +97,8 @@ std::unique_ptr<CConvOpDlg> CAdvancedConvOpDlg::moCreateConvOpDlg() const
     return options;
 }
 
-// A format whose stored values could not be read writes nothing, so that its defaults do not replace them.
+// A format whose stored values could not be read writes nothing, so that its defaults do not replace them. A value that
+// cannot be converted is written with its default, which the user is told of.
 void CAdvancedConvOpDlg::mvSaveWithoutUI(HWND owner)
 {
     const auto options = moCreateConvOpDlg();
@@ -105,6 +106,8 @@ void CAdvancedConvOpDlg::mvSaveWithoutUI(HWND owner)
         return;
     const HRESULT result = glGuard([&] {
         options->mvLoadOptions(false);
+        if (FAILED(options->mlGetUnconvertible()))
+            gvShowHostError(owner, options->mlGetUnconvertible());
         options->mvSaveOptions(owner);
     });
     if (FAILED(result))

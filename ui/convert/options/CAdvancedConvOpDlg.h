@@ -27,10 +27,11 @@ public:
     CAdvancedConvOpDlg(IUnknown* task, long format, std::wstring formatText, IZvrVault5* vault);
     ~CAdvancedConvOpDlg() override;
 
-    /// Writes the format's options again without opening a window: stored values are kept, and missing ones get their
-    /// defaults. A failure shows the host's text over `owner`: after a failed read nothing is written, after a failed
-    /// write the later options are not. A stored value that is out of range only shows its message, and leaves the
-    /// format's options as they are. Nothing is raised, so the caller goes on with its own values.
+    /// Writes the format's options again without opening a window: stored values are kept, and missing ones, and ones
+    /// that cannot be converted, get their defaults. A failure shows the host's text over `owner`: after a failed read
+    /// nothing is written, after a failed write the later options are not. A stored value that is out of range only
+    /// shows its message, and leaves the format's options as they are. Nothing is raised, so the caller goes on with
+    /// its own values.
     void mvSaveWithoutUI(HWND owner);
 
 private:

@@ -56,19 +56,26 @@ void CConvOpDlg::mvLoadOptions(bool reset)
 {
     OptionMap options;
     mvBindOptions(options, reset);
+    mlUnconvertible = S_OK;
     const HRESULT result = glGuard([&] {
         if (!reset)
-            gvReadOptions(moTask, options);
+            gvReadOptions(moTask, options, mlUnconvertible);
         mvOnOptionsLoaded();
     });
+    // Reset All puts in what the user asks for, but not the values of every option.
+    if (!reset)
+        mlFailedRead = result;
     if (!mbExists())
     {
         glCheck(result);
         return;
     }
 
-    if (FAILED(result))
-        gvShowHostError(mhHandle(), result);
+    for (const HRESULT failure : {mlUnconvertible, result})
+    {
+        if (FAILED(failure))
+            gvShowHostError(mhHandle(), failure);
+    }
     mvFillControls();
     mvUpdateControls();
 }
@@ -82,6 +89,12 @@ void CConvOpDlg::mvOnOK()
 
 void CConvOpDlg::mvSaveOptions(HWND owner)
 {
+    if (FAILED(mlFailedRead))
+    {
+        gvShowHostError(owner, mlFailedRead);
+        mbRefused = true;
+        return;
+    }
     mbRefused = !mbValidate(owner);
     if (mbRefused)
         return;

@@ -16,9 +16,14 @@ public:
     /// Creates the window as a hidden child, with the stored values. A failure is shown.
     bool mbCreate(HWND parent);
 
-    /// Takes the stored values, or the reset values. Without a window a failure is raised. With one it is shown, and
-    /// the dialog stays in use: saving what it shows is the only way to be rid of a value that cannot be read.
+    /// Takes the stored values, or the reset values. A stored value that cannot be converted keeps its default, which
+    /// a save writes in its place, and the reading goes on; a read that fails ends it. Without a window a failed read
+    /// is raised. With one, each failure is shown, and the dialog stays in use, though it saves nothing after a
+    /// failed read: its defaults would replace what it could not read.
     void mvLoadOptions(bool reset);
+
+    /// The first stored value that the latest load could not convert; S_OK when there was none.
+    HRESULT mlGetUnconvertible() const { return mlUnconvertible; }
 
     /// Writes the options, unless they are refused with a message over `owner`. A failed write is raised.
     void mvSaveOptions(HWND owner);
@@ -71,4 +76,6 @@ private:
     ComPtr<IUnknown> moTask;
     std::map<std::wstring, OptionValue> moValues;
     bool mbRefused = false;
+    HRESULT mlUnconvertible = S_OK;
+    HRESULT mlFailedRead = S_OK;
 };

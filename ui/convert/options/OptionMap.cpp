@@ -35,12 +35,16 @@ _variant_t goToStored(VARTYPE type, const OptionValue& value)
 }
 } // namespace
 
-void gvReadOptions(IUnknown* task, const OptionMap& options)
+void gvReadOptions(IUnknown* task, const OptionMap& options, HRESULT& unconvertible)
 {
     for (const auto& [name, entry] : options)
     {
-        if (_variant_t stored; gbGetTaskValue(task, name, &stored))
-            *entry.moValue = goFromStored(entry.mlType, stored);
+        HRESULT failure = S_OK;
+        const auto convert = [type = entry.mlType](const VARIANT& stored) { return goFromStored(type, stored); };
+        if (const auto value = goFindTaskValue(task, name, convert, &failure))
+            *entry.moValue = *value;
+        if (SUCCEEDED(unconvertible))
+            unconvertible = failure;
     }
 }
 

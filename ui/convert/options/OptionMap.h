@@ -19,8 +19,9 @@ struct OptionEntry
 /// By the name of the task variable.
 using OptionMap = std::map<std::wstring, OptionEntry>;
 
-// Both go through the options in the order of their names, and raise at the first that fails.
+// Both go through the options in the order of their names, and raise at the first call to the task that fails.
 
-/// An option that the task does not have keeps its value.
-void gvReadOptions(IUnknown* task, const OptionMap& options);
+/// An option that the task does not have, or whose stored value cannot be converted to its type, keeps its value. The
+/// failure of the first such conversion goes to `unconvertible`, which is left as it is when there is none.
+void gvReadOptions(IUnknown* task, const OptionMap& options, HRESULT& unconvertible);
 void gvWriteOptions(IUnknown* task, const OptionMap& options);

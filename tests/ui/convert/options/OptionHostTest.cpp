@@ -113,8 +113,72 @@ TEST_F(OptionHost, AnOptionThatCannotBeReadIsReportedAndReplacedOnlyByOK)
     EXPECT_EQ(moAllStored(), stored);
 
     moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
-    mlEdit(kFormatAcis, [](const Control& dialog) { EXPECT_EQ(goSelectedText(dialog, IDC_ACIS_VERSION), L"33.0"); });
-    EXPECT_THAT(moAllStored(), testing::ElementsAre(L"AcisGeometry=0", L"AcisOutputAsUnit=0", L"AcisVersion=24"));
+    mlEdit(kFormatAcis, [](const Control& dialog) { EXPECT_EQ(goSelectedText(dialog, IDC_ACIS_VERSION), L"8.0"); });
+    EXPECT_THAT(moAllStored(), testing::ElementsAre(L"AcisGeometry=0", L"AcisOutputAsUnit=0", L"AcisVersion=9"));
+
+    // A read that fails after it is told as well.
+    moTask.mvSet(L"AcisOutputAsUnit", L"inch");
+    moVault.moCalls.mvFail("IZvrTaskConfig::mlGetVariable", E_ACCESSDENIED, L"AcisVersion");
+    moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
+    moPopUps.mvExpectMessage(goGetHostErrorText(E_ACCESSDENIED));
+    mlEdit(kFormatAcis, gvDoNothing, IDCANCEL);
+}
+
+// The first option that each dialog reads, which once took the others' defaults with it.
+TEST_F(OptionHost, OneBadValueOrFailedReadLeavesTheOtherOptionsAsTheyWere)
+{
+    const std::pair<e_outputFormat, const wchar_t*> cases[] = {
+        {kFormatAcis, L"AcisGeometry"},
+        {kFormatPdf, L"PdfEmbedFonts"},
+        {kFormatTif, L"TifCompressionScheme"},
+        {kFormatDxf, L"Dxf_Enable_Endpoint_Merging"},
+        {kFormatOvisto, L"OvdrwAllowExportOfSTL"},
+        {kFormatIges, L"IgesComponentsIntoOneFile"},
+        {kFormatParasolid, L"ParasolidFlattenHierarchy"},
+        {kFormatStep, L"StepGeometry"},
+        {kFormatStl, L"StlCheckForInterferences"},
+        {kFormatVrml, L"VrmlOutputAsUnit"},
+    };
+    const auto without = [](std::set<std::wstring> all, const std::wstring& name) {
+        std::erase_if(all, [&](const std::wstring& entry) { return entry.starts_with(name + L"="); });
+        return all;
+    };
+    for (const auto& [format, first] : cases)
+    {
+        SCOPED_TRACE(first);
+        moTask.moVariables.clear();
+        mvSaveWithoutUI(format);
+        const std::wstring byDefault = moStored(first);
+        for (auto& [name, value] : moTask.moVariables)
+        {
+            if (value.vt == VT_BOOL)
+                value = !gbToBool(value);
+            else if (value.vt == VT_I4)
+                value = value.lVal == 0 ? 1L : 0L;
+        }
+        // The dialog's OK asks for one entity of the flat pattern.
+        if (format == kFormatDxf)
+            moTask.mvSet(L"SheetMetalBendLines", 1);
+        mvSaveWithoutUI(format);
+        const auto storedVariables = moTask.moVariables;
+        const auto stored = moAllStored();
+
+        moTask.mvSet(first, L"perhaps");
+        moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
+        EXPECT_EQ(mlEdit(format, gvDoNothing), IDOK);
+        EXPECT_EQ(without(moAllStored(), first), without(stored, first));
+        EXPECT_EQ(moStored(first), byDefault);
+
+        moTask.moVariables = storedVariables;
+        moVault.moCalls.mvFail("IZvrTaskConfig::mlGetVariable", DISP_E_EXCEPTION, first);
+        moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_EXCEPTION));
+        const Use refusesOk = [&](const Control& dialog) {
+            gvExpectRefusal(moPopUps, dialog, goGetHostErrorText(DISP_E_EXCEPTION));
+        };
+        EXPECT_EQ(mlEdit(format, refusesOk, IDCANCEL), IDCANCEL);
+        EXPECT_EQ(moAllStored(), stored);
+        moVault.moCalls.mvReset();
+    }
 }
 
 TEST_F(OptionHost, AFailedWriteKeepsTheDialogOpenForAnotherTry)
