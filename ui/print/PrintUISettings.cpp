@@ -43,14 +43,14 @@ bool PrintUIDlg::mbMayWrite(std::initializer_list<const wchar_t*> sources) const
 
 void PrintUIDlg::mvTellUnreadSettings() const
 {
+    constexpr TranslatedText kShowingDefaults{
+        200, L"Some of the task's print settings could not be read; the dialog shows defaults in their place."};
+
     HRESULT failure = moGetUnread().mlGetFirstFailure();
     if (failure == S_OK)
         failure = moMarginsTab.moGetUnread().mlGetFirstFailure();
     if (failure != S_OK)
-        glMessageBox(mhHandle(),
-                     L"Some of the task's print settings could not be read; the dialog shows defaults in their "
-                     L"place.\n" +
-                         goGetHostErrorText(failure),
+        glMessageBox(mhHandle(), goTranslate(kShowingDefaults) + L"\n" + goGetHostErrorText(failure),
                      MB_OK | MB_ICONWARNING, goTranslate(kCaption));
 }
 

@@ -7,6 +7,7 @@
 #include "res/PrintDialogs.h"
 #include "standin/host/tree/TreeComponent.h"
 #include "standin/host/tree/TreeImages.h"
+#include "tests/support/Translations.h"
 #include "tests/support/ui/PageTest.h"
 #include "tests/ui/print/PrintTestSupport.h"
 #include "ui/print/PrintUIDlg.h"
@@ -360,6 +361,11 @@ TEST_F(PrintDialog, AShownLaunchTellsWhatItCouldNotReadBeforeItsDefaultsArePrint
         gvClick(dialog, IDOK);
     }));
     mvExpect({{L"defpapsize", 10L}});
+
+    const ScopedTranslations german("VXTaskAddIn|TS|200|Einige Druckeinstellungen fehlen.");
+    failRead(L"deforientation");
+    moPopUps.mvExpectMessage(L"Einige Druckeinstellungen fehlen.\n" + goGetHostErrorText(standin::E_ZVR_IO_ERROR));
+    EXPECT_FALSE(mbLaunch([](const Control& dialog) { gvClick(dialog, IDCANCEL); }));
 }
 
 TEST_F(PrintDialog, ASelectedFolderChecksItsOwnFilesOnly)
