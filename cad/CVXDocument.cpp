@@ -1,5 +1,6 @@
 #include "cad/CVXDocument.h"
 
+#include "cad/CallThread.h"
 #include "cad/DocumentQueries.h"
 #include "cad/VXManager.h"
 #include "platform/win/Files.h"
@@ -78,6 +79,14 @@ HRESULT CVXDocument::mlUnadvise()
         view->mlDisconnect();
     moDocument = nullptr;
     return result;
+}
+
+void CVXDocument::mvUnadviseWithoutCalls(std::vector<ComPtr<IUnknown>>& references)
+{
+    gvSetAside(references, moDisconnectWithoutCalls().Detach());
+    for (const ObjectPtr<CVXView>& view : std::exchange(moViews, {}))
+        gvSetAside(references, view->moDisconnectWithoutCalls().Detach());
+    gvSetAside(references, moDocument.Detach());
 }
 
 void CVXDocument::mvOnEvent(DISPID event, const VARIANT& argument)

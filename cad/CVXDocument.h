@@ -26,6 +26,10 @@ public:
     HRESULT mlAdvise();
     HRESULT mlUnadvise();
 
+    /// The same without a call into the application, which may never answer: the references to it that the sink held
+    /// are added to `references` instead of being let go of.
+    void mvUnadviseWithoutCalls(std::vector<ComPtr<IUnknown>>& references);
+
     /// The document is being printed.
     void mvOnViewEvent();
 

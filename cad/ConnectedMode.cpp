@@ -2,12 +2,16 @@
 
 #include "cad/VXManager.h"
 
+#include "cad/CallThread.h"
 #include "cad/Installation.h"
 #include "cad/RunningApp.h"
 #include "cad/Trace.h"
 #include "core/util/SettingsLight.h"
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
+
+#include <algorithm>
+#include <mutex>
 
 namespace
 {
@@ -94,28 +98,77 @@ long glGetSearchAttempts()
     return setting != 0 ? static_cast<long>(setting) : kDefaultSearchAttempts;
 }
 
-bool gbSupportsConnectedTasks(IVexdesk* application)
+bool gbSupportsConnectedTasks(const CadRevision& revision)
 {
-    Bstr text;
-    const CadRevision revision =
-        SUCCEEDED(application->get_RevisionNumber(text.moOut())) ? goParseRevision(text.moText()) : CadRevision{};
     gvTrace(L"VX Version: %d:%d", revision.mlMajor, revision.mlMinor);
-
     const bool supported = revision.mbIsAtLeast(kFirstConnectedRevision);
     gvTrace(L"%s VX version for running Tessor Tasks on VXC", supported ? L"Supported" : L"Unsupported");
     return supported;
 }
 
-/// Tells the instance that was started for tasks from one that a user is working in.
-bool gbAcceptsTaskWork(IVexdesk* application)
+struct CommandAnswer
 {
-    VARIANT_BOOL answer = VARIANT_FALSE;
-    const HRESULT result = application->RunCommand(vxCommand_AcceptsTaskWork, Bstr(L""), &answer);
-    if (result == S_OK)
-        gvTrace(L"Success running Command 60029, regression mode = %d", answer == VARIANT_TRUE);
+    HRESULT mlResult;
+    VARIANT_BOOL mbAnswer;
+};
+
+/// Tells the instance that was started for tasks from one that a user is working in.
+bool gbAcceptsTaskWork(const CommandAnswer& answer)
+{
+    if (answer.mlResult == S_OK)
+        gvTrace(L"Success running Command 60029, regression mode = %d", answer.mbAnswer == VARIANT_TRUE);
     else
-        gvTrace(L"Failed running Command 60029: %ld", result);
-    return SUCCEEDED(result) && answer == VARIANT_TRUE;
+        gvTrace(L"Failed running Command 60029: %ld", answer.mlResult);
+    return SUCCEEDED(answer.mlResult) && answer.mbAnswer == VARIANT_TRUE;
+}
+
+/// A CAD process whose call was given up on, while that call has not returned.
+struct UnansweredProcess
+{
+    DWORD mlId;
+    std::weak_ptr<const void> moCallThread;
+};
+
+/// Whatever session asks: one that would call such a process again would only leave another thread behind.
+class UnansweredProcesses
+{
+public:
+    void mvAdd(DWORD processId, const CallThread& calls)
+    {
+        const std::lock_guard lock(moMutex);
+        moProcesses.push_back({processId, calls.moLife()});
+    }
+
+    bool mbContains(DWORD processId)
+    {
+        const std::lock_guard lock(moMutex);
+        std::erase_if(moProcesses, [](const UnansweredProcess& each) { return each.moCallThread.expired(); });
+        return std::ranges::any_of(moProcesses, [&](const UnansweredProcess& each) { return each.mlId == processId; });
+    }
+
+private:
+    std::mutex moMutex;
+    std::vector<UnansweredProcess> moProcesses;
+};
+
+UnansweredProcesses& goUnansweredProcesses()
+{
+    static UnansweredProcesses processes;
+    return processes;
+}
+
+ComPtr<IVexdesk> goTakeApplication(CallThread& calls, Waiter& waiter)
+{
+    // The thread's reference is its apartment's; the session gets one of its own.
+    std::optional<ComPtr<IStream>> marshalled = calls.moCall<ComPtr<IStream>>(waiter, [](auto& held) {
+        ComPtr<IStream> stream;
+        CoMarshalInterThreadInterfaceInStream(__uuidof(IVexdesk), held.moApplication, &stream);
+        return stream;
+    });
+    ComPtr<IVexdesk> application;
+    if (marshalled && *marshalled)
+        CoGetInterfaceAndReleaseStream(marshalled->Detach(), IID_PPV_ARGS(&application));
+    return application;
 }
 } // namespace
 
@@ -178,8 +231,8 @@ HRESULT VXManager::mlFindConnectedInstance()
 
 bool VXManager::mbTakeIfAccepting(DWORD processId)
 {
-    // Held to the end, so that the id cannot pass to another process meanwhile.
-    const UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    // Held while the process is called, so that its id cannot pass to another process meanwhile.
+    UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     const std::wstring name = process ? goGetProcessName(process.get()) : L"";
     if (name.empty())
         return false;
@@ -188,18 +241,60 @@ bool VXManager::mbTakeIfAccepting(DWORD processId)
         return false;
 
     gvTrace(L"Found VX process: %ld", processId);
-    ComPtr<IVexdesk> application;
-    if (const HRESULT attached = goAttachRunningApp(processId, moWaiter, &application); !application)
+    if (goUnansweredProcesses().mbContains(processId))
     {
-        gvTrace(L"Failed getting IVexdeskPtr: %ld", attached);
+        gvTrace(L"VX process %ld has not answered an earlier call yet, passed over", processId);
         return false;
     }
-    gvTrace(L"Success getting IVexdeskPtr");
-    if (!gbSupportsConnectedTasks(application) || !gbAcceptsTaskWork(application))
+
+    // Until it is the task's, nothing here can end the process, and a frozen one would never answer.
+    CallThread calls(std::move(process));
+    const bool accepting = mbAcceptsTaskWork(calls, processId);
+    const ComPtr<IVexdesk> application = accepting ? goTakeApplication(calls, moWaiter) : nullptr;
+    if (calls.mbIsGivenUp())
+    {
+        gvTrace(L"VX process %ld did not answer within %lu ms, passed over", processId, kForeignCallBound);
+        goUnansweredProcesses().mvAdd(processId, calls);
+        return false;
+    }
+    if (!application)
         return false;
 
     moProcess.mvAdopt(processId);
     moApplication = application;
     gvTrace(L"Found correct VX process: %ld", processId);
     return true;
+}
+
+/// False as soon as an answer is missing or says no.
+bool VXManager::mbAcceptsTaskWork(CallThread& calls, DWORD processId)
+{
+    const HRESULT attached = goAttachRunningApp(processId, moWaiter, [&](const std::wstring& name) {
+        return calls
+            .moCall<HRESULT>(moWaiter, [name](auto& held) { return glLookUpRunningApp(name, &held.moApplication); })
+            .value_or(RPC_E_TIMEOUT);
+    });
+    if (calls.mbIsGivenUp())
+        return false;
+    if (attached != S_OK)
+    {
+        gvTrace(L"Failed getting IVexdeskPtr: %ld", attached);
+        return false;
+    }
+    gvTrace(L"Success getting IVexdeskPtr");
+
+    const std::optional<CadRevision> revision = calls.moCall<CadRevision>(moWaiter, [](auto& held) {
+        Bstr text;
+        return SUCCEEDED(held.moApplication->get_RevisionNumber(text.moOut())) ? goParseRevision(text.moText())
+                                                                               : CadRevision{};
+    });
+    if (!revision || !gbSupportsConnectedTasks(*revision))
+        return false;
+
+    const std::optional<CommandAnswer> answer = calls.moCall<CommandAnswer>(moWaiter, [](auto& held) {
+        CommandAnswer asked{S_OK, VARIANT_FALSE};
+        asked.mlResult = held.moApplication->RunCommand(vxCommand_AcceptsTaskWork, Bstr(L""), &asked.mbAnswer);
+        return asked;
+    });
+    return answer && gbAcceptsTaskWork(*answer);
 }

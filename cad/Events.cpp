@@ -1,6 +1,7 @@
 #include "cad/VXManager.h"
 
 #include "cad/CVXDocument.h"
+#include "cad/CallThread.h"
 #include "vault/ZvrManager.h"
 
 #include <algorithm>
@@ -23,18 +24,32 @@ HRESULT VXManager::mlConnectEvents()
     return moApplicationSink->mlConnect(moApplication, __uuidof(DVexdeskEvents));
 }
 
-void VXManager::mvDisconnectEvents()
+void VXManager::mvDisconnectEvents(std::vector<ComPtr<IUnknown>>* leftReferences)
 {
+    // Handlers run on other threads in a multi-threaded apartment, and a hooking pass adds to what is left unhooked.
+    if (moEventGate)
+        moEventGate->mvClose();
+
     // Whatever these have saved since their pass failed has not been recorded.
-    for (const UnhookedDocument& document : std::exchange(moUnhooked, {}))
+    for (UnhookedDocument& document : std::exchange(moUnhooked, {}))
+    {
         mvLogUnhooked(document.mlResult);
+        if (leftReferences)
+            gvSetAside(*leftReferences, document.moIdentity.Detach());
+    }
     if (!moApplicationSink)
         return;
 
-    moEventGate->mvClose();
-    std::exchange(moApplicationSink, {})->mlDisconnect();
+    const ObjectPtr<DispatchSink> application = std::exchange(moApplicationSink, {});
+    if (leftReferences)
+        gvSetAside(*leftReferences, application->moDisconnectWithoutCalls().Detach());
+    else
+        application->mlDisconnect();
     for (const auto& [identity, sink] : std::exchange(moDocuments, {}))
-        sink->mlUnadvise();
+        if (leftReferences)
+            sink->mvUnadviseWithoutCalls(*leftReferences);
+        else
+            sink->mlUnadvise();
 }
 
 // A failed pass waits for the next event; mlHookDocuments keeps what it has left undone.

@@ -19,32 +19,38 @@ bool gbUseOldMoniker()
     }();
     return useOld;
 }
+} // namespace
 
-ComPtr<IUnknown> goFindRunningObject(const std::wstring& name)
+HRESULT glLookUpRunningApp(const std::wstring& name, IVexdesk** application)
 {
     ComPtr<IRunningObjectTable> table;
     ComPtr<IMoniker> moniker;
     ComPtr<IUnknown> object;
     if (SUCCEEDED(GetRunningObjectTable(0, &table)) && SUCCEEDED(CreateItemMoniker(L"!", name.c_str(), &moniker)))
         table->GetObject(moniker, &object);
-    return object;
+    return object ? object->QueryInterface(IID_PPV_ARGS(application)) : S_FALSE;
 }
-} // namespace
 
-HRESULT goAttachRunningApp(DWORD processId, Waiter& waiter, IVexdesk** application)
+HRESULT goAttachRunningApp(DWORD processId, Waiter& waiter,
+                           const std::function<HRESULT(const std::wstring& name)>& lookUp)
 {
-    if (!application)
-        return E_POINTER;
-    *application = nullptr;
-
     const std::wstring name =
         goFormat(gbUseOldMoniker() ? L"Vextor_PID_%d" : L"Vextor_LaunchComplete_PID_%d", processId);
     gvTrace(L"Using moniker %s", name.c_str());
     for (int attempt = 0; attempt < kAttachAttempts; ++attempt)
     {
         waiter.mvSleep(kAttachPause);
-        if (const ComPtr<IUnknown> object = goFindRunningObject(name))
-            return object->QueryInterface(IID_PPV_ARGS(application));
+        if (const HRESULT result = lookUp(name); result != S_FALSE)
+            return result;
     }
     return S_FALSE;
+}
+
+HRESULT goAttachRunningApp(DWORD processId, Waiter& waiter, IVexdesk** application)
+{
+    if (!application)
+        return E_POINTER;
+    *application = nullptr;
+    return goAttachRunningApp(processId, waiter,
+                              [&](const std::wstring& name) { return glLookUpRunningApp(name, application); });
 }

@@ -88,10 +88,10 @@ HRESULT VXManager::mlLaunch(REFCLSID classId)
         return mlFail(E_FAIL, kStartFailed);
 
     const HRESULT attached = connected ? mlFindConnectedInstance() : mlAttachToOwnProcess();
+    if (!moApplication)
+        return mlFail(E_FAIL, kStartFailed);
     gvTrace(L"Second hRes : %ld", attached);
-    if (attached == REGDB_E_CLASSNOTREG)
-        return mlFail(attached, kNotInstalled);
-    return moApplication ? attached : mlFail(E_FAIL, kStartFailed);
+    return attached == REGDB_E_CLASSNOTREG ? mlFail(attached, kNotInstalled) : attached;
 }
 
 std::wstring VXManager::moGetDirectCommandLine(REFCLSID classId)

@@ -1,5 +1,6 @@
 #include "cad/VXManager.h"
 
+#include "cad/CallThread.h"
 #include "cad/Trace.h"
 #include "core/task/Translation.h"
 
@@ -23,8 +24,13 @@ HRESULT VXManager::mlStop(HRESULT prior)
     moProcess.mvForget();
 
     // Even letting go of a reference is a call, which a frozen application would never answer and a dead one fails.
-    mvDisconnectEvents();
-    moApplication = nullptr;
+    if (ended && hadProcess)
+    {
+        mvDisconnectEvents();
+        moApplication = nullptr;
+    }
+    else
+        mvLeaveApplication();
 
     if (!ended)
         return mlFail(FAILED(status) ? status : E_FAIL, kCloseFailed);
@@ -69,4 +75,17 @@ bool VXManager::mbEndProcess(bool askedToExit)
         return true;
     moProcess.mvTerminate();
     return moProcess.mbWaitForExit(moWaiter, kTimeToTerminate);
+}
+
+/// For a process that may still run, and that nothing here can end: a call into it might never return.
+void VXManager::mvLeaveApplication()
+{
+    std::vector<ComPtr<IUnknown>> references;
+    mvDisconnectEvents(&references);
+    gvSetAside(references, moApplication.Detach());
+    if (references.empty())
+        return;
+    gvTrace(L"VX has not ended or cannot be watched: %ld references to it are let go of aside",
+            static_cast<long>(references.size()));
+    gvReleaseAside(moWaiter, std::move(references));
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+class CallThread;
 class CVXDocument;
 class ZvrManager;
 struct IZvrTaskInstance;
@@ -142,6 +143,7 @@ private:
     // Stop.cpp
     HRESULT mlCloseApplication();
     bool mbEndProcess(bool askedToExit);
+    void mvLeaveApplication();
 
     // Installation.cpp
     std::wstring moGetInstallFolder(REGSAM view) const;
@@ -151,6 +153,7 @@ private:
     void mvTellLauncherTheMode();
     HRESULT mlFindConnectedInstance();
     bool mbTakeIfAccepting(DWORD processId);
+    bool mbAcceptsTaskWork(CallThread& calls, DWORD processId);
 
     // RunMacro.cpp
     MacroOutcome moRunWithRestarts(const std::wstring& path);
@@ -166,7 +169,10 @@ private:
 
     // Events.cpp
     HRESULT mlConnectEvents();
-    void mvDisconnectEvents();
+
+    /// With `leftReferences`, the application is not called, and the references to it that the sinks held are added
+    /// there instead of being let go of: even that is a call.
+    void mvDisconnectEvents(std::vector<ComPtr<IUnknown>>* leftReferences = nullptr);
     void mvOnAppEvent(DISPID event);
     HRESULT mlOnAppEvent22() { return mlHookDocuments(); }
     HRESULT mlOnAppEvent7() { return mlHookDocuments(); }

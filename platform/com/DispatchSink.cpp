@@ -25,6 +25,12 @@ HRESULT DispatchSink::mlDisconnect()
     return result;
 }
 
+ComPtr<IConnectionPoint> DispatchSink::moDisconnectWithoutCalls()
+{
+    CoDisconnectObject(this, 0);
+    return ComPtr<IConnectionPoint>(moPoint.Detach(), false);
+}
+
 STDMETHODIMP DispatchSink::Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT*, EXCEPINFO*, UINT*)
 {
     const ObjectPtr<DispatchSink> keepAlive(this);

@@ -17,6 +17,10 @@ public:
     /// Afterwards the source holds no reference to the sink, even if its process has died and cannot be told.
     HRESULT mlDisconnect();
 
+    /// The same without telling the source, whose process may never answer. The connection point, which only a call
+    /// to that process can let go of, is handed over.
+    ComPtr<IConnectionPoint> moDisconnectWithoutCalls();
+
     STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }

@@ -122,6 +122,7 @@ void gvServe(const std::wstring& mode)
     {
         const Listing oldStyle(application.get(), L"Vextor_PID_");
         const Listing newStyle(application.get(), L"Vextor_LaunchComplete_PID_");
+        gvReach(L"listed");
         gvServeCalls();
     }
     else

@@ -14,7 +14,7 @@ namespace
 {
 // clang-format off
 constexpr std::wstring_view kMoments[] = {
-    L"start", L"macro", L"open", L"save", L"print", L"exit", L"FeatureManager", L"GetType",
+    L"start", L"listed", L"macro", L"open", L"save", L"print", L"exit", L"FeatureManager", L"GetType",
     L"Advise", L"CloseDocuments", L"Frame", L"GetVersionTexts", L"GetWindowHandle", L"Interactive",
     L"RevisionNumber", L"SetUserPreferenceIntegerValue"};
 // clang-format on

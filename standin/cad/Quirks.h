@@ -5,6 +5,7 @@
 //
 // Moments
 //     start              before the application enters the running object table
+//     listed             after it has entered it, before it serves a call
 //     macro              before a macro runs
 //     open, save, print  of a document; a save's events have been fired, and its file is not yet written
 //     exit               after the call to quit has been answered

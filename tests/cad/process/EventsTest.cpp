@@ -2,7 +2,10 @@
 
 #include "core/util/SettingsLight.h"
 #include "platform/win/Files.h"
+#include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
+
+#include <thread>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -159,6 +162,36 @@ TEST_F(Events, AFailedHookingPassWaitsForTheNextEventAndOnlyADocumentThatNeverHa
         moSession.mlStop();
         EXPECT_THAT(moErrorLog(), HasSubstr("Attaching event handlers")) << statements;
     }
+}
+
+// In the multi-threaded apartment, events come on threads of their own: here while another thread of the apartment
+// opens a document. A session that lets go of the application waits for the hooking pass under way.
+TEST_F(Events, AHookingPassThatFailsWhileTheSessionLetsGoOfTheApplicationIsLogged)
+{
+    moStore(L"Slow.vxtprt", "Vextor part\nquirk = once GetType delay 5000\nquirk = GetType fail");
+    std::thread([&] {
+        ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+        const ScopeGuard uninitialize([] { CoUninitialize(); });
+        auto session = std::make_unique<VXManager>(moWaiter);
+        session->mvReadSheetConfSettings(moVaultLayer, kScriptTask, moTaskInstance, kCadReleaseYear);
+        ASSERT_EQ(session->mlStart(), S_OK);
+        const ComPtr<IVexdesk> application = session->moGetApplication();
+        std::thread opening([application, path = moPath(L"Slow.vxtprt")] {
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            const ScopeGuard leave([] { CoUninitialize(); });
+            long error = 0;
+            ComPtr<IModelDoc2> document;
+            application->LoadFile4(Bstr(path), Bstr(L""), nullptr, &error, &document);
+        });
+        while (moCad.moJournal(L"quirk").empty())
+            Sleep(1);
+        session.reset();
+        opening.join();
+        application->Quit();
+    }).join();
+    EXPECT_THAT(moErrorLog(), HasSubstr("Attaching event handlers"));
+    while (!moCad.moRunning().empty())
+        Sleep(1);
 }
 
 TEST_F(Events, AnOldApplicationInRegressionModeHasItsDrawingItemsRefreshedForAConversion)

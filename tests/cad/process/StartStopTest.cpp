@@ -2,12 +2,78 @@
 
 #include "core/util/SettingsLight.h"
 #include "platform/win/Files.h"
+#include "platform/win/ScopeGuard.h"
+
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using StartStop = SessionFixture;
+namespace
+{
+class StartStop : public SessionFixture
+{
+protected:
+    /// The application that the session starts next stays out of the running object table, and `object` is entered
+    /// under its name instead, once it has started; the entry lasts as long as the result.
+    auto moEnterInPlaceOfNext(IUnknown* object)
+    {
+        moCad.mvSetQuirks(L"start refuse");
+        const size_t number = mlCountStarts() + 1;
+        moWaiter.moOnSleep = [this, number, object](DWORD) {
+            const std::vector<std::wstring> processes = moJournal(L"start", L"process");
+            if (mlEntry != 0 || processes.size() < number)
+                return;
+            ComPtr<IMoniker> name;
+            glCheck(CreateItemMoniker(L"!", (L"Vextor_PID_" + processes[number - 1]).c_str(), &name));
+            glCheck(moRunningObjects->Register(0, object, name, &mlEntry));
+        };
+        return ScopeGuard([this] {
+            moWaiter.moOnSleep = nullptr;
+            moRunningObjects->Revoke(std::exchange(mlEntry, 0));
+        });
+    }
+
+private:
+    ComPtr<IRunningObjectTable> moRunningObjects = [] {
+        ComPtr<IRunningObjectTable> table;
+        glCheck(GetRunningObjectTable(0, &table));
+        return table;
+    }();
+    DWORD mlEntry = 0;
+};
+
+/// An application object whose interfaces have no classes to marshal them, as when the application is damaged.
+class Unregistered final : public IUnknown
+{
+public:
+    STDMETHODIMP QueryInterface(REFIID id, void** answer) override
+    {
+        *answer = id == IID_IUnknown ? this : nullptr;
+        return *answer ? S_OK : REGDB_E_CLASSNOTREG;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+};
+
+/// Calls the application from a thread of its own, which returns only when the application has ended.
+std::thread goCallUntilItEnds(IVexdesk* application)
+{
+    IStream* stream = nullptr;
+    glCheck(CoMarshalInterThreadInterfaceInStream(__uuidof(IVexdesk), application, &stream));
+    return std::thread([stream] {
+        glCheck(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        const ScopeGuard uninitialize([] { CoUninitialize(); });
+        ComPtr<IVexdesk> hanging;
+        Bstr release;
+        Bstr servicePack;
+        Bstr build;
+        if (SUCCEEDED(CoGetInterfaceAndReleaseStream(stream, IID_PPV_ARGS(&hanging))))
+            hanging->GetVersionTexts(release.moOut(), servicePack.moOut(), build.moOut());
+    });
+}
+} // namespace
 
 TEST_F(StartStop, TheApplicationWorksHiddenInBatchModeAndExitsWhenAsked)
 {
@@ -53,16 +119,14 @@ TEST_F(StartStop, ARegisteredCommandLineKeepsItsOwnSwitchesOutsideTheQuotes)
     const std::wstring program = moFolder.moWrite(LR"(Cad Files\VEXDESK.EXE)", "");
     CopyFileW(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)").c_str(), program.c_str(), FALSE);
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, kCadSetupKey);
-    const std::wstring trace = moFolder.moPath(L"trace.txt");
-    gvSetRegistryText(HKEY_LOCAL_MACHINE, kAddInKey, L"VXManagerTrace", trace);
+    mvTraceToFile();
     gvSetRegistryText(HKEY_LOCAL_MACHINE,
                       LR"(SOFTWARE\Classes\CLSID\{61EA4C6D-D30E-4F60-84C1-D372360C4892}\LocalServer32)", nullptr,
                       program + L" /Automation");
 
     moWaiter.mbSkipSleeps = true;
     EXPECT_EQ(moSession.mlStart(), E_FAIL);
-    const std::string bytes = goReadFile(trace).value_or("");
-    const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    const std::wstring text = moTrace();
     EXPECT_THAT(text, testing::HasSubstr(L"with cmdline: \"" + program + L"\" /Automation /B"));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr(L"CreateProcess ID: 0\t")));
 }
@@ -80,6 +144,14 @@ TEST_F(StartStop, AnApplicationThatNeverRegistersIsGivenUpAfter120AttemptsAndARe
     moWaiter.mbSkipSleeps = false;
     EXPECT_EQ(moSession.mlRestart(started), S_OK);
     EXPECT_THAT(moCad.moRunning(), SizeIs(1));
+}
+
+TEST_F(StartStop, AnApplicationObjectThatCannotBeHadFailsTheStartAsAnApplicationThatDidNotStart)
+{
+    Unregistered object;
+    const auto entry = moEnterInPlaceOfNext(&object);
+    EXPECT_EQ(moSession.mlStart(), E_FAIL);
+    EXPECT_EQ(moSession.moStripZeroSuffix(), L"Failed to start Vextor 2026.");
 }
 
 TEST_F(StartStop, AnApplicationThatIsSlowToRegisterIsWaitedFor)
@@ -125,6 +197,30 @@ TEST_F(StartStop, AnApplicationThatDoesNotExitIsTerminatedAndOneThatSurvivesThat
     EXPECT_EQ(mlCountStarts(), 2u);
     while (!moCad.moRunning().empty())
         Sleep(1);
+}
+
+// The application answers from another process than the one that the session ends, and freezes, as a process that
+// does not end would be.
+TEST_F(StartStop, AStopThatCannotEndTheApplicationMakesNoCallThatCouldHoldItUp)
+{
+    moCad.mvSetQuirks(L"once GetVersionTexts hang");
+    const ComPtr<IVexdesk> elsewhere = moCad.moStart();
+    const DWORD elsewhereId = moCad.moRunning().front();
+    {
+        const auto entry = moEnterInPlaceOfNext(elsewhere);
+        ASSERT_EQ(moSession.mlStart(), S_OK);
+    }
+    std::thread frozen = goCallUntilItEnds(elsewhere);
+    while (moCad.moJournal(L"quirk").empty())
+        Sleep(1);
+
+    ProcessRescue rescue(elsewhereId, 60'000);
+    moWaiter.mlTimeOutsLeft = 1;
+    EXPECT_EQ(moSession.mlStop(E_FAIL), E_FAIL);
+    EXPECT_EQ(moSession.moStripZeroSuffix(), L"Failed to close Vextor application.");
+    EXPECT_FALSE(rescue.mbWasNeeded());
+    rescue.mvEnd();
+    frozen.join();
 }
 
 TEST_F(StartStop, AnApplicationThatFreezesWhileItClosesIsTerminatedAfter1800Rounds)

@@ -19,15 +19,31 @@ UniqueHandle goOpenCadProcess(const Record& start)
     return isRunning ? std::move(process) : nullptr;
 }
 
-ComPtr<IVexdesk> goFindListed(const std::wstring& processId)
+ComPtr<IMoniker> goListingName(const std::wstring& processId)
+{
+    ComPtr<IMoniker> name;
+    glCheck(CreateItemMoniker(L"!", (L"Vextor_PID_" + processId).c_str(), &name));
+    return name;
+}
+
+ComPtr<IRunningObjectTable> goRunningObjects()
 {
     ComPtr<IRunningObjectTable> table;
     glCheck(GetRunningObjectTable(0, &table));
-    ComPtr<IMoniker> name;
-    glCheck(CreateItemMoniker(L"!", (L"Vextor_PID_" + processId).c_str(), &name));
+    return table;
+}
+
+ComPtr<IVexdesk> goFindListed(const std::wstring& processId)
+{
     ComPtr<IUnknown> object;
-    table->GetObject(name, &object);
+    goRunningObjects()->GetObject(goListingName(processId), &object);
     return goTryQuery<IVexdesk>(object);
+}
+
+/// Asks only the table, not the application.
+bool gbIsListed(const std::wstring& processId)
+{
+    return goRunningObjects()->IsRunning(goListingName(processId)) == S_OK;
 }
 } // namespace
 
@@ -62,18 +78,40 @@ std::vector<DWORD> CadStandIn::moRunning() const
 
 ComPtr<IVexdesk> CadStandIn::moStart(const std::wstring& mode) const
 {
-    const size_t earlier = moJournal(L"start").size();
-    goStartProgram(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)"), mode);
-    return moAttach(earlier + 1);
+    return moAttach(mlStartProgram(mode));
 }
 
 ComPtr<IVexdesk> CadStandIn::moAttach(size_t number) const
 {
+    ComPtr<IVexdesk> application;
+    mvAwait(number, [&](const std::wstring& processId) { return (application = goFindListed(processId)) != nullptr; });
+    return application;
+}
+
+DWORD CadStandIn::mlStartUncalled(const std::wstring& mode) const
+{
+    DWORD id = 0;
+    mvAwait(mlStartProgram(mode), [&](const std::wstring& processId) {
+        id = std::stoul(processId);
+        return gbIsListed(processId);
+    });
+    return id;
+}
+
+size_t CadStandIn::mlStartProgram(const std::wstring& mode) const
+{
+    const size_t earlier = moJournal(L"start").size();
+    goStartProgram(goBuiltPath(LR"(programs\cad\VEXDESK.EXE)"), mode);
+    return earlier + 1;
+}
+
+void CadStandIn::mvAwait(size_t number, const std::function<bool(const std::wstring& processId)>& isThere) const
+{
     for (DWORD waited = 0; waited < kPatienceMilliseconds; waited += kPollMilliseconds)
     {
         if (const std::vector<Record> starts = moJournal(L"start"); starts.size() >= number)
-            if (ComPtr<IVexdesk> application = goFindListed(starts[number - 1].at(L"process")))
-                return application;
+            if (isThere(starts[number - 1].at(L"process")))
+                return;
         Sleep(kPollMilliseconds);
     }
     gvThrowComError(HRESULT_FROM_WIN32(ERROR_TIMEOUT));

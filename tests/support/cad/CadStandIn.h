@@ -8,6 +8,8 @@
 #include "standin/document/Record.h"
 #include "tests/support/Folders.h"
 
+#include <functional>
+
 /// For its scope, every CAD application that this process starts, directly or through other programs, has the given
 /// quirks and keeps a journal. Those that still run at its end are terminated.
 class CadStandIn
@@ -32,7 +34,17 @@ public:
     /// Waits for the application that is the `number`th, from 1, to start in this scope. Raises when none comes.
     ComPtr<IVexdesk> moAttach(size_t number) const;
 
+    /// Starts an application and waits until it has entered the running object table, without a call into it: for one
+    /// that is not to answer. Its process id.
+    DWORD mlStartUncalled(const std::wstring& mode = L"/B") const;
+
 private:
+    /// The number of the application, from 1, in this scope.
+    size_t mlStartProgram(const std::wstring& mode) const;
+
+    /// Until `isThere` says yes of the process id of the `number`th application; raises when it never does.
+    void mvAwait(size_t number, const std::function<bool(const std::wstring& processId)>& isThere) const;
+
     TempFolder moFolder;
     std::wstring moJournalPath;
 };

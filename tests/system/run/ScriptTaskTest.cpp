@@ -1,6 +1,7 @@
 // Script tasks through the registered DLL, at the speed of the real clock.
 
 #include "platform/win/Files.h"
+#include "platform/win/Module.h"
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "standin/host/Host.h"
@@ -148,4 +149,33 @@ TEST_F(ScriptTask, RunsInTheApplicationThatTheLauncherStarts)
     mvExpectDone();
     EXPECT_EQ(moCad.moJournal(L"start").at(0).at(L"arguments"), L"/RTessor");
     EXPECT_THAT(moCad.moJournal(L"exit"), SizeIs(1));
+}
+
+// The add-in leaves a thread waiting for the instance that never answers, and the DLL stays loaded beneath it until
+// that call has returned.
+TEST_F(ScriptTask, RunsInTheLaunchersApplicationBesideOneThatNeverAnswersAndIsUnloadedOnlyOnceThatHasEnded)
+{
+    const PrivateRegistry registry;
+    gvEnterInstallFolders();
+    gvEnterLauncher();
+    moCad.mvSetQuirks(L"listed hang");
+    const UniqueHandle frozen(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, moCad.mlStartUncalled()));
+    moCad.mvSetQuirks(L"");
+    moRun();
+    mvExpectDone();
+
+    const std::wstring library = goModulePath(GetModuleHandleW(L"VXTaskAddIn.dll"));
+    moHost.reset();
+    CoFreeUnusedLibrariesEx(0, 0);
+    EXPECT_TRUE(GetModuleHandleW(L"VXTaskAddIn.dll"));
+
+    constexpr DWORD kPatience = 60'000;
+    TerminateProcess(frozen.get(), 1);
+    WaitForSingleObject(frozen.get(), kPatience);
+    for (DWORD waited = 0; GetModuleHandleW(L"VXTaskAddIn.dll") && waited < kPatience; waited += 10)
+        Sleep(10);
+    EXPECT_FALSE(GetModuleHandleW(L"VXTaskAddIn.dll"));
+
+    // For the fixture's own look at it.
+    LoadLibraryW(library.c_str());
 }
