@@ -39,26 +39,52 @@ void PrintTo(const Outcome& outcome, std::ostream* stream)
             *stream << "\n  print " << goToBytes(key, CP_UTF8) << " = " << goToBytes(value, CP_UTF8);
 }
 
-// Settings that a later task of another kind would show if it took them: the convert's differ from what the CAD
-// application does by default, and the script saves in the convert's format.
-std::map<std::wstring, _variant_t> goSettings(TaskKind kind)
+/// Settings that a later task of another kind would show if it took them: the convert's differ from what the CAD
+/// application does by default, and the script saves in the convert's format.
+struct Settings
 {
-    switch (kind)
-    {
-    case TaskKind::Convert:
-        return {{L"PdfInColor", _variant_t(false)},
-                {L"PdfHighQuality", _variant_t(true)},
-                {L"OutputConfs", _variant_t(2L)},
-                {L"OutputSheets", _variant_t(2L)}};
-    case TaskKind::Script:
-        return {{L"__script", goTextVariant(goMakePdfScript())}};
-    case TaskKind::Print:
-        break;
-    }
-    return {};
+    std::string moName;
+    std::map<std::wstring, _variant_t> moConvert;
+    long mlConvertEnds; ///< the convert's last status when it runs alone
+    std::wstring moScript;
+    std::wstring moScriptOutput; ///< one of the files that the script checks in when it runs alone
+};
+
+void PrintTo(const Settings& settings, std::ostream* stream)
+{
+    *stream << settings.moName;
 }
 
-class TasksInOneAddIn : public testing::Test
+std::vector<Settings> goSettingsSets()
+{
+    // The part's flat patterns go to one file here, where the convert had asked for a file each: the script's file is
+    // recorded only if its run has none of the convert's choice.
+    const std::wstring flatPatterns = goMakeMacro(LR"(
+    Dim alignment(11) As Double
+    OpenFile "<Filepath>"
+    If Right("<Filepath>", 7) = ".vxtprt" Then
+        doc.Extension.SelectByID2 "Flat-Pattern1", "BODYFEATURE", 0, 0, 0, False, 0, Nothing, 0
+        doc.ExportToDWG2 "<Filepath>.dwg", doc.GetPathName, 31, True, alignment, False, False, 0, Empty
+    Else
+        SaveAs "<Filepath>.pdf"
+    End If
+    CloseFile)");
+    return {{"Pdf",
+             {{L"PdfInColor", _variant_t(false)},
+              {L"PdfHighQuality", _variant_t(true)},
+              {L"OutputConfs", _variant_t(2L)},
+              {L"OutputSheets", _variant_t(2L)}},
+             ZvrStatus_Done,
+             goMakePdfScript(),
+             L"Bracket.vxtprt.pdf"},
+            {"FlatPatterns",
+             {{L"FileFormat", _variant_t(8L)}, {L"SheetMetalExportAs", _variant_t(1L)}},
+             ZvrStatus_Failed, // an assembly has no flat patterns, and says so in the log
+             flatPatterns,
+             L"Bracket.vxtprt.dwg"}};
+}
+
+class TasksInOneAddIn : public testing::TestWithParam<Settings>
 {
 protected:
     /// Runs the tasks in that order in one add-in, on a fresh copy of the sample vault.
@@ -81,14 +107,28 @@ protected:
         return outcomes;
     }
 
+    std::map<std::wstring, _variant_t> moSettings(TaskKind kind) const
+    {
+        switch (kind)
+        {
+        case TaskKind::Convert:
+            return GetParam().moConvert;
+        case TaskKind::Script:
+            return {{L"__script", goTextVariant(GetParam().moScript)}};
+        case TaskKind::Print:
+            break;
+        }
+        return {};
+    }
+
     Outcome moRun(standin::Host& host, standin::Vault& vault, TaskKind kind)
     {
         host.mvSetUp();
-        for (const auto& [name, value] : goSettings(kind))
+        for (const auto& [name, value] : moSettings(kind))
             host.moConfiguration.moVariables[name] = value;
         standin::Selection selection(vault, kSources);
         EXPECT_TRUE(host.mbLaunch(selection));
-        for (const auto& [name, value] : goSettings(kind))
+        for (const auto& [name, value] : moSettings(kind))
             host.moInstance.moVariables[name] = value;
         const size_t printedBefore = moCad.moJournal(L"print").size();
         host.moRun(selection);
@@ -125,16 +165,18 @@ protected:
 };
 } // namespace
 
-TEST_F(TasksInOneAddIn, EachTaskEndsAsItEndsAloneWhateverRanBeforeIt)
+TEST_P(TasksInOneAddIn, EachTaskEndsAsItEndsAloneWhateverRanBeforeIt)
 {
     std::map<TaskKind, Outcome> alone;
     for (const TaskKind kind : {TaskKind::Convert, TaskKind::Script, TaskKind::Print})
     {
         alone[kind] = moRunInOneAddIn({kind}).front();
-        EXPECT_EQ(alone[kind].moReports.back().mlStatus, ZvrStatus_Done) << testing::PrintToString(alone[kind]);
+        const long ends = kind == TaskKind::Convert ? GetParam().mlConvertEnds : long{ZvrStatus_Done};
+        EXPECT_EQ(alone[kind].moReports.back().mlStatus, ends) << testing::PrintToString(alone[kind]);
     }
     ASSERT_FALSE(alone[TaskKind::Convert].moOutputs.empty());
-    ASSERT_FALSE(alone[TaskKind::Script].moOutputs.empty());
+    ASSERT_TRUE(alone[TaskKind::Script].moOutputs.contains(GetParam().moScriptOutput))
+        << testing::PrintToString(alone[TaskKind::Script]);
     ASSERT_FALSE(alone[TaskKind::Print].moPrintJobs.empty());
 
     const std::vector<TaskKind> orders[] = {{TaskKind::Convert, TaskKind::Script, TaskKind::Print},
@@ -148,3 +190,6 @@ TEST_F(TasksInOneAddIn, EachTaskEndsAsItEndsAloneWhateverRanBeforeIt)
                 << "task " << index + 1 << ", " << goToBytes(standin::goTaskName(order[index]), CP_UTF8);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, TasksInOneAddIn, testing::ValuesIn(goSettingsSets()),
+                         [](const testing::TestParamInfo<Settings>& set) { return set.param.moName; });
