@@ -4,7 +4,7 @@
 # program prints a run in steps; FAKE_HOST_END says how it ends: "done" (the default) or "quiet", which ends it with 0
 # and without a status, as a host that Wine ended can.
 
-# Sourced by a test, it makes the checkout in $top, removed at the end, and puts the fakes first on the path.
+# make_checkout FOLDER: the checkout, and $FOLDER/fakes for the path.
 make_checkout() {
     local folder=$1 fakes=$1/fakes
     mkdir -p "$folder/scripts" "$fakes" "$folder/build"
@@ -56,6 +56,7 @@ FAKE
     chmod +x "$fakes"/*
 }
 
+# Sourced by a test, it makes the checkout in $top, removed at the end, and puts the fakes first on the path.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/Checks.sh"
 top=$(mktemp -d)
