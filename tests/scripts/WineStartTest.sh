@@ -13,9 +13,9 @@ cat >"$fakes/wine" <<'FAKE'
 echo start >>"$FAKE_STARTS"
 outcome=$(sed -n "$(wc -l <"$FAKE_STARTS")p" "$FAKE_OUTCOMES")
 case $outcome in
-# Starts a program as Wine does, outside its own process group, and waits for it.
-starts-and-waits) setsid sleep 300 </dev/null >/dev/null 2>&1 & echo "$!" >"$FAKE_STARTED"; exec sleep 300 ;;
-starts-and-ends) setsid sleep 300 </dev/null >/dev/null 2>&1 & echo "$!" >"$FAKE_STARTED"; exit 0 ;;
+# Starts a program as Wine does, neither in its process group nor among its descendants, and waits for it.
+starts-and-waits) (setsid sleep 300 </dev/null >/dev/null 2>&1 & echo "$!" >"$FAKE_STARTED"); exec sleep 300 ;;
+starts-and-ends) (setsid sleep 300 </dev/null >/dev/null 2>&1 & echo "$!" >"$FAKE_STARTED"); exit 0 ;;
 ran) echo "[ PASSED ] 1 test."; exit 0 ;;
 failed) echo "0024:err:virtual:virtual_map_user_shared_data failed to map the shared user data: c0000018" >&2; exit 1 ;;
 ran-failed)
@@ -55,7 +55,14 @@ is_ended() {
     return 1
 }
 
-# What the program started ends with it, when it ends and when its process group is killed, as ctest kills it.
+# kill_tree PID: kills a process and its descendants, as ctest does at a test's time-out.
+kill_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do kill_tree "$child"; done
+    kill -KILL "$1" 2>/dev/null || true
+}
+
+# What the program started ends with it, when it ends and when it is killed with its process group and descendants.
 export FAKE_STARTED=$fakes/started
 for outcome in starts-and-ends starts-and-waits; do
     rm -f "$FAKE_STARTS" "$FAKE_STARTED"
@@ -63,7 +70,10 @@ for outcome in starts-and-ends starts-and-waits; do
     setsid env PATH="$fakes:$PATH" "$here/../../cmake/wine-start" Test.exe >/dev/null 2>&1 &
     group=$!
     while [[ ! -s $FAKE_STARTED ]]; do sleep 0.1; done
-    [[ $outcome == starts-and-ends ]] || kill -KILL -- "-$group"
+    if [[ $outcome == starts-and-waits ]]; then
+        kill_tree "$group"
+        kill -KILL -- "-$group" 2>/dev/null || true
+    fi
     { wait "$group"; } 2>/dev/null || true
     is_ended "$(cat "$FAKE_STARTED")" && ended=yes || ended=no
     expect_equal "what the program started ends, $outcome" "$ended" yes
