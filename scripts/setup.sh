@@ -19,6 +19,23 @@ export LC_ALL=C.UTF-8
 
 display_server=
 
+# take_checkout ARGUMENT...: the scripts of one checkout share its build, its prefix and their servers, so they run one
+# at a time. The script starts again under a lock that only flock holds, lest a server that outlives it keep the lock.
+# It is called with the script's own arguments.
+take_checkout() {
+    local lock=$build/checkout.lock status=0
+    if [[ ${VX_CHECKOUT_TAKEN-} == "$build" ]]; then
+        echo "${0#"$root/"} (process $$, since $(date +%T))" >"$lock.holder"
+        return
+    fi
+    mkdir -p "$build"
+    export VX_CHECKOUT_TAKEN=$build
+    flock -n -o -E 75 "$lock" "$0" "$@" || status=$?
+    ((status == 75)) || exit "$status"
+    echo "Waiting for $(cat "$lock.holder" 2>/dev/null || echo 'another script') to end in this checkout" >&2
+    exec flock -o "$lock" "$0" "$@"
+}
+
 # install_packages [PACKAGE...]: installs what is missing of the project's packages and of those given.
 install_packages() {
     local package missing=() sudo=()

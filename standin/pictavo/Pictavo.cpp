@@ -88,16 +88,15 @@ HICON ghLoadWFPngImageIconAsPerDPI(const wchar_t* name, int sizeCode)
 
 HANDLE ghLoadWfIconImpl(int id, int iconFlag, int sizeCode, int, int)
 {
-    return gbIsPngImageId(id) ? nullptr
-                              : ghLoadById(id, sizeCode, iconFlag == kAsIcon ? ghMakeIcon : ghMakeOpaqueBitmap);
+    return gbIsPngImage(id) ? nullptr : ghLoadById(id, sizeCode, iconFlag == kAsIcon ? ghMakeIcon : ghMakeOpaqueBitmap);
 }
 
 HICON ghLoadWfPNGImageIconImpl(int id, int sizeCode, int, int)
 {
-    return gbIsPngImageId(id) ? static_cast<HICON>(ghLoadById(id, sizeCode, ghMakeIcon)) : nullptr;
+    return gbIsPngImage(id) ? static_cast<HICON>(ghLoadById(id, sizeCode, ghMakeIcon)) : nullptr;
 }
 
 HBITMAP ghLoadWfPNGImageImpl(int id, int sizeCode, int, int)
 {
-    return gbIsPngImageId(id) ? static_cast<HBITMAP>(ghLoadById(id, sizeCode, ghMakeOpaqueBitmap)) : nullptr;
+    return gbIsPngImage(id) ? static_cast<HBITMAP>(ghLoadById(id, sizeCode, ghMakeOpaqueBitmap)) : nullptr;
 }

@@ -21,6 +21,16 @@ protected:
 
     standin::File& moPart = moStore(L"Bracket.vxtprt", "source");
 };
+
+/// Takes an object that is ready at once, as a real wait would, and fakes only the waits that would last.
+class ReadyFirstWaiter : public QuickWaiter
+{
+public:
+    bool mbWaitFor(HANDLE object, DWORD milliseconds) override
+    {
+        return WaitForSingleObject(object, 0) == WAIT_OBJECT_0 || QuickWaiter::mbWaitFor(object, milliseconds);
+    }
+};
 } // namespace
 
 TEST_F(RecordingTest, ThePipeServiceHearsOfEachNewAndEachReplacedFile)
@@ -45,12 +55,16 @@ TEST_F(RecordingTest, APipeServiceThatNeverAnswersIsGivenUpOn)
 {
     standin::PipeService service(moVault.moRoot());
     service.mvFallSilent();
-    QuickWaiter waiter;
+    ReadyFirstWaiter waiter;
     waiter.mlTimeOutsLeft = 1;
+    const ULONGLONG start = GetTickCount64();
 
     gvSendPipeNotice(kFileReplacedNotice, moPath(L"new.pdf"), waiter);
 
     EXPECT_EQ(waiter.mlTimeOutsLeft, 0);
+    EXPECT_EQ(waiter.mlTimedOut, 10'000u);
+    // Only the answer's wait is faked; the free mutex is had at once.
+    EXPECT_LT(GetTickCount64() - start, 5'000u);
 }
 
 TEST_F(RecordingTest, APeerThatKeepsTheServicesMutexIsWaitedForOnlyAsLongAsAnAnswer)

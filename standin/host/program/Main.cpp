@@ -12,6 +12,7 @@
 #include "standin/host/program/Report.h"
 
 #include <filesystem>
+#include <set>
 
 using namespace standin;
 
@@ -63,16 +64,49 @@ StatusReport goRunAndReport(Host& host, Vault& vault, Selection& selection)
     return goOutcome(host.moInstance, reply);
 }
 
+/// The names that `--set-new` gives: variables that the setup does not write, which are set all the same.
+using NewNames = std::set<std::wstring, LessNoCase>;
+
+/// Takes `--set-new NAME=VALUE` as `--set`, and keeps its name.
+std::vector<std::wstring> goTakeNewNames(std::vector<std::wstring> arguments, NewNames& names)
+{
+    for (size_t index = 0; index + 1 < arguments.size(); ++index)
+        if (arguments[index] == L"--set-new")
+        {
+            arguments[index] = L"--set";
+            names.insert(goSplitOnce(arguments[index + 1], L'=').first);
+        }
+    return arguments;
+}
+
+// A name that the setup did not write is a slip of the pen far more often than a new variable, and set without a word
+// it would leave the task as its setup made it: "ReplaceOuput=false" would let outputs be replaced.
+void gvRequireWrittenNames(const Task& configuration, const Request& request, const NewNames& newNames)
+{
+    for (const auto& [name, value] : request.moVariables)
+        if (!configuration.moVariables.contains(name) && !newNames.contains(name))
+        {
+            std::vector<std::wstring> written;
+            for (const auto& [writtenName, writtenValue] : configuration.moVariables)
+                written.push_back(writtenName);
+            gvThrowComError(E_INVALIDARG, L"The setup of the task did not write the variable " + name +
+                                              L". Set one that it did not write with --set-new. It wrote " +
+                                              goJoin(written, L", ") + L".");
+        }
+}
+
 void gvSetVariables(Task& task, const Request& request)
 {
     for (const auto& [name, value] : request.moVariables)
         task.moVariables[name] = value;
 }
 
-StatusReport goCarryOutUnattended(const Request& request, Host& host, Vault& vault, Selection& selection)
+StatusReport goCarryOutUnattended(const Request& request, const NewNames& newNames, Host& host, Vault& vault,
+                                  Selection& selection)
 {
     host.moOnMessage = [](const std::wstring& text) { gvPrintLine(L"Message: " + text); };
     host.mvSetUp();
+    gvRequireWrittenNames(host.moConfiguration, request, newNames);
     gvSetVariables(host.moConfiguration, request);
     if (!host.mbLaunch(selection))
         return goFailure(E_ABORT, kLaunchCancelled);
@@ -82,7 +116,8 @@ StatusReport goCarryOutUnattended(const Request& request, Host& host, Vault& vau
     return goRunAndReport(host, vault, selection);
 }
 
-StatusReport goCarryOutAttended(const Request& request, Host& host, Vault& vault, Selection& selection)
+StatusReport goCarryOutAttended(const Request& request, const NewNames& newNames, Host& host, Vault& vault,
+                                Selection& selection)
 {
     if (FAILED(glGuard([] { Window().mvCreateWindow(L"Static", WS_POPUP, {}, nullptr); })))
         return goFailure(E_FAIL, L"No window can be opened on this display.");
@@ -90,6 +125,7 @@ StatusReport goCarryOutAttended(const Request& request, Host& host, Vault& vault
     gvShowBrowsersFor(vault);
     if (!host.mbShowSetup())
         return goFailure(E_ABORT, L"The setup was cancelled.");
+    gvRequireWrittenNames(host.moConfiguration, request, newNames);
     gvSetVariables(host.moConfiguration, request);
     if (!host.mbShowLaunch(selection))
         return goFailure(E_ABORT, kLaunchCancelled);
@@ -99,7 +135,7 @@ StatusReport goCarryOutAttended(const Request& request, Host& host, Vault& vault
     return outcome;
 }
 
-StatusReport goCarryOut(const Request& request)
+StatusReport goCarryOut(const Request& request, const NewNames& newNames)
 {
     gvKeepMacros(request.moMacroCopyPath);
     const ScopeGuard stopKeeping([] { gvKeepMacros({}); });
@@ -109,8 +145,8 @@ StatusReport goCarryOut(const Request& request)
         gvPrintLine(line);
     Selection selection(vault, request.moPaths);
     Host host(vault, goCreateRegisteredAddIn(), request.mlKind);
-    const StatusReport outcome = request.mbAttended ? goCarryOutAttended(request, host, vault, selection)
-                                                    : goCarryOutUnattended(request, host, vault, selection);
+    const StatusReport outcome = request.mbAttended ? goCarryOutAttended(request, newNames, host, vault, selection)
+                                                    : goCarryOutUnattended(request, newNames, host, vault, selection);
     // A history that is not written is lost to the next run, which matters more than how this one went.
     vault.mvKeepState();
     return outcome;
@@ -122,7 +158,9 @@ StatusReport goCarryOutSafely(const std::vector<std::wstring>& arguments)
     {
         glCheck(OleInitialize(nullptr));
         const ScopeGuard uninitialize([] { OleUninitialize(); });
-        return goCarryOut(goParseRequest(arguments));
+        NewNames newNames;
+        const Request request = goParseRequest(goTakeNewNames(arguments, newNames));
+        return goCarryOut(request, newNames);
     }
     catch (const _com_error& error)
     {

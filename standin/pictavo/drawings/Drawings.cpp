@@ -270,10 +270,28 @@ const std::map<int, std::wstring>& goNamesById()
         {131, L"PNG_WORKFLOW"},
         {257, L"PNG_PRINT"},
         {314, L"PNG_IGNORE_PREV_STATE_PARAM"},
+        // The four at the ends of the PNG images' range, for the tests of what is sent where.
+        {399, L"PNG_FILE"},
+        {400, L"PNG_PART"},
         {442, L"PNG_SCRIPT"},
         {822, L"PNG_3D_PDF"},
         {851, L"PNG_UNKNOWN"},
+        {950, L"PNG_SHEET"},
+        {951, L"PNG_ASSEMBLY"},
         {986, L"PNG_OVERLAY_LNK_ARROW"},
     };
     return names;
+}
+
+bool gbIsPngImage(int id)
+{
+    constexpr struct
+    {
+        int mlFirst;
+        int mlLast;
+    } kPngImageIds[] = {{400, 950}};
+    for (const auto& range : kPngImageIds)
+        if (id >= range.mlFirst && id <= range.mlLast)
+            return true;
+    return false;
 }

@@ -25,4 +25,8 @@ Pixels goDraw(const std::wstring& name, int side);
 /// The names of the pictures that also have an id.
 const std::map<int, std::wstring>& goNamesById();
 
+/// Whether the library keeps the picture of this id as a PNG image rather than as an icon resource. The library has
+/// its own ranges, apart from those that the add-in's callers are built with.
+bool gbIsPngImage(int id);
+
 void gvAddViewCubes(Drawings& drawings);

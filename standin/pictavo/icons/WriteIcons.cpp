@@ -1,8 +1,9 @@
 // Writes the icon files of this folder, and their resource script, into the current folder. The build cannot run a
 // Windows program, so they are checked in; run this here again after changing a drawing that has an id.
 
-#include "platform/sdk/Pictavo.h"
 #include "standin/pictavo/drawings/Drawings.h"
+
+#include <windows.h>
 
 #include <fstream>
 
@@ -66,7 +67,7 @@ int wmain()
     script << "// Written by WriteIcons.\n";
     for (const auto& [id, name] : goNamesById())
     {
-        if (gbIsPngImageId(id))
+        if (gbIsPngImage(id))
             continue;
         const std::string file = std::to_string(id) + ".ico";
         if (!(std::ofstream(file, std::ios::binary) << goIconFile(name) << std::flush))

@@ -81,7 +81,8 @@ TEST_F(PictavoTest, IdsAreServedOnlyByTheEntryPointsOfTheirRange)
 {
     const auto loadIcon = ENTRY_POINT(ghLoadWfIconImpl);
     const auto loadPngIcon = ENTRY_POINT(ghLoadWfPNGImageIconImpl);
-    for (const int id : {442, 822, 851})
+    // The range's ends and the ids beside them are among both lists.
+    for (const int id : {400, 442, 822, 851, 950})
     {
         EXPECT_EQ(goTakeIcon(loadPngIcon(id, kDefaultImageCode, 0, 0)).size(), glPixelCount(kSmallImageCode)) << id;
         EXPECT_TRUE(UniqueBitmap(ENTRY_POINT(ghLoadWfPNGImageImpl)(id, kDefaultImageCode, 0, 0))) << id;
@@ -89,7 +90,7 @@ TEST_F(PictavoTest, IdsAreServedOnlyByTheEntryPointsOfTheirRange)
     }
 
     const int side = CDPIHelper::get().getDesiredBitmapImageSz(kSmallImageCode);
-    for (const int id : {120, 121, 122, 123, 124, 125, 126, 127, 128, 130, 131, 257, 314, 986})
+    for (const int id : {120, 121, 122, 123, 124, 125, 126, 127, 128, 130, 131, 257, 314, 399, 951, 986})
     {
         const Pixels drawn = goTakeIcon(loadIcon(id, kAsIcon, kDefaultImageCode, 0, 0));
         EXPECT_EQ(drawn.size(), glPixelCount(kSmallImageCode)) << id;

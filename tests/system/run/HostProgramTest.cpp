@@ -152,3 +152,26 @@ TEST(HostProgram, IsRefusedAFolderThatAnotherRunHolds)
     other.reset();
     EXPECT_EQ(goRunHost(folder, arguments).mlExitCode, 0U);
 }
+
+// A name that the setup did not write is most often misspelt, and set it would change nothing: it is refused with the
+// names that the setup wrote, unless it is given as new.
+TEST(HostProgram, AVariableThatTheSetupDidNotWriteIsRefusedUnlessItIsNew)
+{
+    const TempFolder folder;
+    const std::wstring vault = folder.moPath(L"Vault");
+    CreateDirectoryW(vault.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
+                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    const std::wstring start = L"convert \"" + vault + L"\" --select Bracket.vxtprt ";
+
+    const HostRun misspelt = goRunHost(folder, start + L"--set ReplaceOuput=false");
+    EXPECT_EQ(misspelt.mlExitCode, 1U);
+    EXPECT_THAT(misspelt.moOutput, testing::HasSubstr("status 9: The setup of the task did not write the variable "
+                                                      "ReplaceOuput. Set one that it did not write with --set-new."));
+    EXPECT_THAT(misspelt.moOutput, testing::HasSubstr(", ReplaceOutput, "));
+    EXPECT_FALSE(gbFileExists(goJoinPath(vault, L"Bracket_vxtprt_Default.pdf")));
+
+    const HostRun written = goRunHost(folder, start + L"--set replaceoutput=false --set-new Extra=1");
+    EXPECT_EQ(written.mlExitCode, 0U) << written.moOutput;
+    EXPECT_THAT(written.moOutput, EndsWith("\nstatus 7\n"));
+}

@@ -49,10 +49,10 @@ TEST_F(IconLibrary, IsLookedForUntilItIsFoundAndThenKept)
     EXPECT_FALSE(ghLoadIconLibraryPng(L"PNG_SHEET", kSmallImageCode));
 }
 
-// The library refuses an id at the wrong entry point.
+// The library refuses an id at the wrong entry point. Both ends of the PNG images' range are tried from both sides.
 TEST_F(IconLibrary, EachIdGoesToItsEntryPoint)
 {
-    for (const WfIconID id : {257, 442, 986})
+    for (const WfIconID id : {257, 399, 400, 442, 950, 951, 986})
     {
         ICONINFO parts{};
         EXPECT_TRUE(GetIconInfo(ghLoadIconLibraryIcon(id).get(), &parts)) << id;
