@@ -2,6 +2,8 @@
 
 #include "ui/print/PageSections.h"
 
+#include <algorithm>
+
 CMarginsDlg::CMarginsDlg() : CPrintPageDlg(IDD_MARGINS_PAGE, L"MarginsDlg")
 {
     for (const SectionField& place : kMarginFields)
@@ -40,8 +42,13 @@ void CMarginsDlg::mvReadVariables(Reader& reader)
     reader.mvRead(kMarginTypeVariable, mlMarginType);
     reader.mvRead(kHeaderTypeVariable, mlHeaderType);
     reader.mvRead(kFooterTypeVariable, mlFooterType);
-    for (auto& [place, margin] : moMargins)
+    // Right before left, as tasks have always been read: a read that fails leaves the margins after it unread.
+    for (const int side : {IDC_MARGIN_TOP, IDC_MARGIN_BOTTOM, IDC_MARGIN_RIGHT, IDC_MARGIN_LEFT})
+    {
+        auto& [place, margin] =
+            *std::ranges::find(moMargins, side, [](const Field<float>& field) { return field.moPlace.mlControl; });
         reader.mvRead(place.moVariable, margin);
+    }
     for (auto& [place, text] : moTexts)
         reader.mvRead(place.moVariable, text);
 }

@@ -7,6 +7,8 @@
 #include "ui/print/PaperSizeDlg.h"
 #include "ui/print/PrinterDlg.h"
 
+#include <map>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -95,6 +97,58 @@ TEST_F(PrintSetup, FailuresReachTheCallerAndALostWindowWritesNothing)
 
     CFilesDlg withoutTask(moVaultObject, nullptr);
     EXPECT_EQ(glGuard([&] { mvShow(withoutTask); }), E_POINTER);
+}
+
+// Each page reads in its own order, and all but the paper size page stop at a read that fails.
+TEST_F(PrintSetup, AFailedReadLeavesTheVariablesAfterItUnread)
+{
+    struct Reads
+    {
+        std::vector<std::wstring> moOrder;
+        std::wstring moFailing;
+        bool mbReadsOn;
+    };
+    const std::map<std::wstring, Reads> reads = {
+        {L"printer-page",
+         {{L"prseltype", L"prname", L"prnamelist", L"papsize_A", L"papsize_B", L"papsize_C", L"papsize_D", L"papsize_E",
+           L"papsize_A0", L"papsize_A1", L"papsize_A2", L"papsize_A3", L"papsize_A4", L"papsize_DEF"},
+          L"papsize_C",
+          false}},
+        {L"paper-size-page",
+         {{L"usedrwnfo", L"defpapsize", L"usersizechange", L"deforientation", L"userorientchange", L"scalefit",
+           L"scalevalue", L"userscalechange"},
+          L"defpapsize",
+          true}},
+        {L"margins-page",
+         {{L"margintype", L"headertype", L"footertype", L"margintop", L"marginbottom", L"marginright", L"marginleft",
+           L"headerleft", L"headercenter", L"headerright", L"footerleft", L"footercenter", L"footerright"},
+          L"marginright",
+          false}},
+        {L"files-page",
+         {{L"showprintdlg", L"autoselectrefstype", L"refversiontype", L"ErrorLogPath"}, L"autoselectrefstype", false}},
+    };
+    const auto variable = [](const std::wstring& name) {
+        return name == L"ErrorLogPath" ? name : L"__printer_" + name;
+    };
+
+    mvForEachPage([&](CPrintPageDlg& page, const wchar_t* name) {
+        const Reads& expected = reads.at(name);
+        std::vector<std::wstring> made;
+        moVault.moCalls.mvReset();
+        moVault.moCalls.mvBefore("IZvrTaskConfig::mlGetVariable",
+                                 [&](const standin::Call& call) { made.push_back(call.moSubject); });
+        moVault.moCalls.mvFail("IZvrTaskConfig::mlGetVariable", E_ACCESSDENIED, variable(expected.moFailing));
+        EXPECT_EQ(mlOpen(page), E_ACCESSDENIED);
+
+        std::vector<std::wstring> wanted;
+        for (const std::wstring& read : expected.moOrder)
+        {
+            wanted.push_back(variable(read));
+            if (read == expected.moFailing && !expected.mbReadsOn)
+                break;
+        }
+        EXPECT_EQ(made, wanted);
+    });
 }
 
 TEST_F(PrintSetup, EachWayOfChoosingThePrinterEnablesItsOwnField)
