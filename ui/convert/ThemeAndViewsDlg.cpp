@@ -112,7 +112,8 @@ void CThemeAndViewsDlg::mvLoad(IUnknown* task)
     // As on the page that holds this one, a value that cannot be converted takes its default.
     moTheme.mvSetText(goGetThemeFolder(goFindTaskValue(task, moKind.moThemeVariable, goToText).value_or(L"")));
 
-    if (const auto stored = goFindTaskValue(task, moKind.moChecksVariable, glToLong))
+    HRESULT unconvertibleChecks = S_OK;
+    if (const auto stored = goFindTaskValue(task, moKind.moChecksVariable, glToLong, &unconvertibleChecks))
     {
         const long checks = *stored;
         mvShowChecks(checks);
@@ -120,7 +121,12 @@ void CThemeAndViewsDlg::mvLoad(IUnknown* task)
         if (mbLaunchMode)
             mvArrangeForLaunch(checks);
     }
-    mvSelectViews(goFindTaskValue(task, moKind.moViewsVariable, glToLong).value_or(0));
+    const long views = goFindTaskValue(task, moKind.moViewsVariable, glToLong).value_or(0);
+    mvSelectViews(views);
+    // Checks that cannot be read do not tell whether the views were wanted, so the views are kept for the save, and
+    // shown once "Primary Views" is checked. The macro ignores them until then.
+    if (FAILED(unconvertibleChecks))
+        mlSelectedViews = views;
 }
 
 void CThemeAndViewsDlg::mvSave(IUnknown* task) const

@@ -42,6 +42,7 @@ const Case kCases[] = {
     {TaskKind::Convert, L"NamedSheet", kUnconvertible, kPageTakesDefault},
     {TaskKind::Convert, L"Asm3DPDFThemePath", kUnconvertible, kPageTakesDefault},
     {TaskKind::Convert, L"AsmPrimaryViews", DISP_E_BADVARTYPE, kOkIsRefused, L"Conversion Settings"},
+    {TaskKind::Convert, L"AsmThemeAndViewsChecks", kUnconvertible, kPageTakesDefault},
     {TaskKind::Convert, L"AcisGeometry", kUnconvertible, kOptionTakesDefault},
     {TaskKind::Convert, L"Dxf_Enable_Endpoint_Merging", DISP_E_EXCEPTION, kFormatNotWritten},
     {TaskKind::Convert, L"FileCardData", kUnconvertible, kSetupFails},
