@@ -90,6 +90,28 @@ TEST_F(FileCardPage, NamedVariablesGetATaskValue)
     EXPECT_EQ(goToText(cardValue(L"Project")), L"Kept");
 }
 
+// A row works without its variable's task value, so the mapping is written all the same.
+TEST_F(FileCardPage, ACardValueThatCannotBeReadOrWrittenIsPassedOver)
+{
+    constexpr wchar_t kRows[] = L"Title;100;author\nProject;8;Comment\n";
+    for (const char* call : {"IZvrTaskConfig::mlGetCardValue", "IZvrTaskConfig::mlSetCardValue"})
+    {
+        SCOPED_TRACE(call);
+        moTask.moCardValues.clear();
+        moTask.mvSet(L"FileCardData", kRows + std::wstring(L"Gone;1;\n"));
+        CFileCardPageDlg page(moVaultObject);
+        mlOpen(page, moTaskConfig);
+        moVault.moCalls.mvFailNth(call, 1, E_ACCESSDENIED);
+        EXPECT_EQ(page.mlSave(moTaskConfig), S_OK);
+        moVault.moCalls.mvReset();
+
+        EXPECT_EQ(goToText(moTask.moGet(L"FileCardData")), kRows);
+        EXPECT_FALSE(moTask.moCardValues.contains(moVault.mlFindVariable(L"Title")));
+        for (const wchar_t* later : {L"author", L"Project"})
+            EXPECT_TRUE(moTask.moCardValues.contains(moVault.mlFindVariable(later))) << later;
+    }
+}
+
 TEST_F(FileCardPage, WhatCouldNotBeReadIsNotOverwritten)
 {
     const std::pair<const char*, long> failures[] = {{"IZvrVariableManager::mlGetFirstVariablePosition", 1},

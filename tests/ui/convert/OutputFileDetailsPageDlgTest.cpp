@@ -1,6 +1,7 @@
 #include "ui/convert/OutputFileDetailsPageDlg.h"
 
 #include "core/task/DateFormat.h"
+#include "core/task/HostErrorText.h"
 #include "res/CommonDialogs.h"
 #include "tests/support/vault/PictureVault.h"
 #include "tests/ui/convert/ConvertPageTest.h"
@@ -123,6 +124,24 @@ TEST_F(OutputDetailsPage, BrowseTakesTheFoldersFullPath)
     moVault.moCalls.mvFail("IZvrVault5::mlBrowseForFolder");
     moPopUps.mvExpectAnyMessage();
     gvClick(moPage, IDC_OUTPUT_LOG_BROWSE);
+}
+
+TEST_F(OutputDetailsPage, ABrowseThatFailsTellsTheHostsTextAndKeepsTheFolder)
+{
+    mlOpen(moPage, moTaskConfig);
+    moVault.moAddFolder(L"Reports");
+    moVault.moBrowseForFolder = [](HWND, const std::wstring&) { return L"Reports"; };
+    const std::pair<const char*, HRESULT> failures[] = {{"IZvrVault5::mlBrowseForFolder", E_ACCESSDENIED},
+                                                        {"IZvrFolder::mlGetLocalPath", E_FAIL}};
+    for (const auto& [call, code] : failures)
+    {
+        SCOPED_TRACE(call);
+        moVault.moCalls.mvFail(call, code);
+        moPopUps.mvExpectMessage(goGetHostErrorText(code));
+        gvClick(moPage, IDC_OUTPUT_LOG_BROWSE);
+        moVault.moCalls.mvReset();
+        EXPECT_EQ(moText(IDC_OUTPUT_LOG_FOLDER), LR"(\Logs\Task)");
+    }
 }
 
 TEST_F(OutputDetailsPage, ScriptDialogSavesAtOnce)
