@@ -149,7 +149,7 @@ HRESULT CVXTaskAddIn::mlOnLaunchButton(IZvrVault5*, ZvrCmd& command)
         return S_OK;
 
     // The host keeps its launch window open when this fails, so the user is told why, unless the page just has.
-    const HostErrorScope onceEach;
+    const LatestHostError latestShown;
     const HRESULT result = glGuard([&] {
         // The page outlasts its launch, so this button may be that of a later launch of another kind.
         e_taskKind kind = kUnknownTask;
@@ -157,6 +157,6 @@ HRESULT CVXTaskAddIn::mlOnLaunchButton(IZvrVault5*, ZvrCmd& command)
         return kind == kConvertTask ? moLaunchPage->mlSave(instance) : S_OK;
     });
     if (FAILED(result))
-        gvShowHostError(GetAncestor(moLaunchPage->mhHandle(), GA_ROOT), result);
+        gvShowRefusalError(GetAncestor(moLaunchPage->mhHandle(), GA_ROOT), result);
     return result;
 }

@@ -55,7 +55,7 @@ HRESULT glSavePages(IZvrTaskConfig* configuration, std::wstring& refusingTitle, 
 void gvRefuseSetup(ZvrCmd& command, const std::wstring& title, HRESULT reason, HWND owner)
 {
     if (FAILED(reason))
-        gvShowHostError(owner, reason);
+        gvShowRefusalError(owner, reason);
     command.mbCancel = VARIANT_TRUE;
     gvAssignBstr(command.moText, title);
 }
@@ -142,7 +142,7 @@ HRESULT CVXTaskAddIn::mlOnSetupButton(IZvrVault5*, ZvrCmd& command)
     if (!gbIsOkButton(command))
         return S_OK;
     const auto configuration = goQuery<IZvrTaskConfig>(command.moExtra);
-    const HostErrorScope onceEach;
+    const LatestHostError latestShown;
     const HWND owner = mhGetSetupWindow();
 
     // That page's defaults would replace the settings that it could not read.

@@ -3,34 +3,47 @@
 #include "core/task/HostErrorText.h"
 #include "platform/ui/MessageBox.h"
 
-#include <algorithm>
+namespace
+{
+void gvShowText(HWND owner, const std::wstring& text)
+{
+    LatestHostError::mzvNoteShown(text);
+    glMessageBox(owner, text);
+}
+} // namespace
 
-thread_local HostErrorScope* HostErrorScope::zpActive = nullptr;
+thread_local LatestHostError* LatestHostError::zpActive = nullptr;
 
-HostErrorScope::HostErrorScope()
+LatestHostError::LatestHostError()
 {
     if (!zpActive)
         zpActive = this;
 }
 
-HostErrorScope::~HostErrorScope()
+LatestHostError::~LatestHostError()
 {
     if (zpActive == this)
         zpActive = nullptr;
 }
 
-bool HostErrorScope::mzbFirstShowing(const std::wstring& text)
+bool LatestHostError::mzbWasJustShown(const std::wstring& text)
 {
-    if (!zpActive)
-        return true;
-    if (std::ranges::find(zpActive->moShown, text) != zpActive->moShown.end())
-        return false;
-    zpActive->moShown.push_back(text);
-    return true;
+    return zpActive && zpActive->moText == text;
+}
+
+void LatestHostError::mzvNoteShown(const std::wstring& text)
+{
+    if (zpActive)
+        zpActive->moText = text;
 }
 
 void gvShowHostError(HWND owner, HRESULT failure)
 {
-    if (const std::wstring text = goGetHostErrorText(failure); HostErrorScope::mzbFirstShowing(text))
-        glMessageBox(owner, text);
+    gvShowText(owner, goGetHostErrorText(failure));
+}
+
+void gvShowRefusalError(HWND owner, HRESULT failure)
+{
+    if (const std::wstring text = goGetHostErrorText(failure); !LatestHostError::mzbWasJustShown(text))
+        gvShowText(owner, text);
 }

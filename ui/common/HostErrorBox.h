@@ -3,27 +3,31 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 /// Shows the host's text for a failure in a message box with an OK button.
 void gvShowHostError(HWND owner, HRESULT failure);
 
-/// While one lives on a thread, that thread's host error boxes show each text once: an action that meets the same
-/// failure again, as a save of many values can, does not show the user what they have just read. Scopes inside it
-/// share its texts.
-class HostErrorScope
+/// The same for the failure that an OK is refused for, unless the latest box shown in the scope of a LatestHostError
+/// held its text, which the user has just read. Other boxes show their text however often it comes: each stands for a
+/// failure of its own, such as one format's options among many.
+void gvShowRefusalError(HWND owner, HRESULT failure);
+
+/// While one lives on a thread, it keeps the text of the latest host error box shown on that thread, so that a refusal
+/// that follows does not show it again. Scopes inside it share its text.
+class LatestHostError
 {
 public:
-    HostErrorScope();
-    ~HostErrorScope();
+    LatestHostError();
+    ~LatestHostError();
 
-    HostErrorScope(const HostErrorScope&) = delete;
-    HostErrorScope& operator=(const HostErrorScope&) = delete;
+    LatestHostError(const LatestHostError&) = delete;
+    LatestHostError& operator=(const LatestHostError&) = delete;
 
-    /// False when the text has been shown in this scope already; otherwise it now has.
-    static bool mzbFirstShowing(const std::wstring& text);
+    /// Whether the latest box shown in the scope held this text.
+    static bool mzbWasJustShown(const std::wstring& text);
+    static void mzvNoteShown(const std::wstring& text);
 
 private:
-    static thread_local HostErrorScope* zpActive;
-    std::vector<std::wstring> moShown;
+    static thread_local LatestHostError* zpActive;
+    std::wstring moText;
 };

@@ -4,7 +4,6 @@
 
 #include "core/task/TaskValues.h"
 #include "res/ConvertDialogs.h"
-#include "ui/common/HostErrorBox.h"
 #include "ui/convert/options/CAdvancedConvOpDlg.h"
 
 #include <algorithm>
@@ -34,8 +33,6 @@ HRESULT CConversionSettingsPageDlg::mlSave(IUnknown* task)
     if (mbLaunchMode && FAILED(mlLoadResult))
         return mlLoadResult;
 
-    // Every format's options may fail alike.
-    const HostErrorScope onceEach;
     return glGuard([&] {
         const long format = mlGetFormat();
         mvSaveFormatOptions(task);

@@ -9,6 +9,8 @@ using testing::ElementsAre;
 
 namespace
 {
+constexpr int kFormatsWithOptions = 14;
+
 class Launch : public HostTest
 {
 protected:
@@ -94,9 +96,10 @@ TEST_F(Launch, OnlyItsOwnOkSavesTheConvertPageWhateverCameBetween)
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, S_OK);
     gvExpectVariable(moInstance(), L"SourceRefs", 5L);
 
-    // The options of every format fail alike, and are shown once.
+    // The options of every format fail alike, and each tells it; the refusal that follows does not tell it again.
     moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_IO_ERROR);
-    moPopUps.mvExpectMessage(L"A file could not be read or written.");
+    for (int format = 0; format < kFormatsWithOptions; ++format)
+        moPopUps.mvExpectMessage(L"A file could not be read or written.");
     EXPECT_EQ(moHost->moPressLaunchButton(kOkButton).mlResult, E_ZVR_IO_ERROR);
 
     // The host keeps its window open, and the user learns why, also when no format's options have failed.

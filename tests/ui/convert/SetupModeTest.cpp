@@ -203,7 +203,7 @@ TEST_F(SetupMode, LeavingIncompleteViewsIsConfirmed)
     EXPECT_EQ(goLayoutFaults(moPage), "");
 }
 
-TEST_F(SetupMode, AFormatsOptionsThatFailAreShownOnceAndTheSaveGoesOn)
+TEST_F(SetupMode, EachFormatWhoseOptionsFailShowsItsTextAndTheSaveGoesOn)
 {
     const std::tuple<const char*, const wchar_t*, const wchar_t*> cases[] = {
         {"IZvrTaskConfig::mlGetVariable", L"StepVersion", L"PdfInColor"},
@@ -217,6 +217,7 @@ TEST_F(SetupMode, AFormatsOptionsThatFailAreShownOnceAndTheSaveGoesOn)
         moVault.moCalls.mvReset();
         moVault.moCalls.mvFail(call, E_ACCESSDENIED, variable);
         moVault.moCalls.mvFail(call, E_ACCESSDENIED, another);
+        moPopUps.mvExpectMessage(goGetHostErrorText(E_ACCESSDENIED));
         moPopUps.mvExpectMessage(goGetHostErrorText(E_ACCESSDENIED));
         EXPECT_EQ(moPage.mlSave(moTaskConfig), S_OK);
         for (const wchar_t* written : {L"StlQuality", L"Dxf_Version", L"FileFormat", L"SourceRefs", L"OutputConfs"})
