@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace
 {
@@ -69,14 +70,14 @@ std::wstring goFindStarter(const std::wstring& folder)
     return starter;
 }
 
-/// Empty unless the user has all the platform's addresses and a tenant.
-std::wstring goBuildCommandLine(const std::wstring& starter)
+/// Nothing when the user's platform settings cannot be read; empty unless they hold all the addresses and a tenant.
+std::optional<std::wstring> goBuildCommandLine(const std::wstring& starter)
 {
     Registry platform(HKEY_CURRENT_USER, kPlatformKey);
     if (!platform.mhGetKey())
     {
         gvTrace(L"Could not read from %s", kPlatformKey);
-        return {};
+        return std::nullopt;
     }
 
     const std::wstring space = goReadText(platform, L"SpaceURL");
@@ -86,7 +87,7 @@ std::wstring goBuildCommandLine(const std::wstring& starter)
     gvTrace(L"SpaceURL: %s, MyAppsURL: %s, RegistryURL: %s, Tenant: %s", space.c_str(), myApps.c_str(),
             registry.c_str(), tenant.c_str());
     if (space.empty() || myApps.empty() || registry.empty() || tenant.empty())
-        return {};
+        return L"";
     return goFormat(kCommandLineFormat, starter.c_str(), space.c_str(), myApps.c_str(), tenant.c_str(),
                     registry.c_str());
 }
@@ -180,13 +181,15 @@ std::wstring VXManager::moGetLauncherCommandLine(REFCLSID classId)
     if (folder.empty() || !mbHasPlatformData(folder, classId))
         return {};
 
+    // The launcher is told the mode once the user's settings could be read, even when one of them is empty.
     const std::wstring starter = goFindStarter(folder);
-    const std::wstring commandLine = starter.empty() ? L"" : goBuildCommandLine(starter);
-    if (!commandLine.empty())
+    const std::optional<std::wstring> built = starter.empty() ? std::nullopt : goBuildCommandLine(starter);
+    if (built)
     {
-        gvTrace(L"oCommandLine before backoffice is: %s", commandLine.c_str());
+        gvTrace(L"oCommandLine before backoffice is: %s", built->c_str());
         mvTellLauncherTheMode();
     }
+    const std::wstring commandLine = built.value_or(L"");
     gvTrace(L"Final command line is: %s", commandLine.c_str());
     return commandLine;
 }

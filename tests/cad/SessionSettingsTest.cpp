@@ -194,20 +194,28 @@ TEST_F(SessionSettings, TheLauncherIsToldThePlatformsAddressesAndTheMode)
 
 TEST_F(SessionSettings, AnyMissingPieceOfTheLauncherMeansADirectStart)
 {
-    const std::function<void()> removals[] = {
-        [] { gvSetRegistryDword(HKEY_LOCAL_MACHINE, kAddInKey, L"EnableTaskOnVXC", 0); },
-        [] { RegDeleteTreeW(HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Orvellan)"); },
-        [] { RegDeleteTreeW(HKEY_CURRENT_USER, LR"(SOFTWARE\Orvellan)"); },
-        [] { gvSetRegistryText(HKEY_CURRENT_USER, kPlatformKey, L"Tenant", L""); },
-        [&] { mvRemoveFromLauncher(L"Nexaplat.dat"); },
-        [&] { mvRemoveFromLauncher(L"VXXDesktopLauncher.exe"); },
-        [&] { mvRemoveFromLauncher(L"ULVSTART.exe"); },
+    // Once the platform's settings could be read, the launcher is told the mode even when one of them is empty.
+    const struct
+    {
+        std::function<void()> mvRemove;
+        bool mbTellsTheMode;
+    } removals[] = {
+        {[] { gvSetRegistryDword(HKEY_LOCAL_MACHINE, kAddInKey, L"EnableTaskOnVXC", 0); }, false},
+        {[] { RegDeleteTreeW(HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Orvellan)"); }, false},
+        {[] { RegDeleteTreeW(HKEY_CURRENT_USER, LR"(SOFTWARE\Orvellan)"); }, false},
+        {[] { gvSetRegistryText(HKEY_CURRENT_USER, kPlatformKey, L"Tenant", L""); }, true},
+        {[&] { mvRemoveFromLauncher(L"Nexaplat.dat"); }, false},
+        {[&] { mvRemoveFromLauncher(L"VXXDesktopLauncher.exe"); }, false},
+        {[&] { mvRemoveFromLauncher(L"ULVSTART.exe"); }, false},
     };
-    for (const auto& remove : removals)
+    for (const auto& each : removals)
     {
         mvInstallLauncher();
-        remove();
-        EXPECT_EQ(moSession.moGetLauncherCommandLine(CLSID_NULL), L"") << &remove - removals;
+        each.mvRemove();
+        SetEnvironmentVariableW(L"VXXDesktopLauncherExtraCommandLineArguments", nullptr);
+        EXPECT_EQ(moSession.moGetLauncherCommandLine(CLSID_NULL), L"") << &each - removals;
+        EXPECT_EQ(goGetEnvironment(L"VXXDesktopLauncherExtraCommandLineArguments").empty(), !each.mbTellsTheMode)
+            << &each - removals;
     }
 }
 
