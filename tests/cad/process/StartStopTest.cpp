@@ -223,6 +223,42 @@ TEST_F(StartStop, AStopThatCannotEndTheApplicationMakesNoCallThatCouldHoldItUp)
     frozen.join();
 }
 
+// Whatever the application is asked while it is made ready, it may freeze on, and nothing else would end it.
+TEST_F(StartStop, AnApplicationThatFreezesWhileItIsMadeReadyIsTerminatedAfter1800Rounds)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"RevisionNumber", L"Failed to get Vextor revision number."},
+        {L"Interactive", L"Failed to set Vextor main window as invisible."},
+    };
+    for (const auto& [call, text] : cases)
+    {
+        moCad.mvSetQuirks(L"once " + call + L" hang");
+        const size_t quirksBefore = moCad.moJournal(L"quirk").size();
+        std::atomic<bool> started = false;
+        std::atomic<bool> rescued = false;
+        std::thread clock([&] {
+            // A start that ends before its freeze leaves nothing to rescue, and fails the test by its text.
+            for (; moCad.moJournal(L"quirk").size() == quirksBefore; Sleep(1))
+                if (started)
+                    return;
+            ProcessRescue rescue(moCad.moRunning().front(), 60'000);
+            moWaiter.mlTimeOutsLeft = 1800;
+            while (!started)
+                Sleep(1);
+            rescued = rescue.mbWasNeeded();
+        });
+        const HRESULT result = moSession.mlStart();
+        started = true;
+        clock.join();
+        // Rounds that had begun before the freeze took their real time, and leave their time-outs unused.
+        moWaiter.mlTimeOutsLeft = 0;
+        EXPECT_TRUE(FAILED(result)) << call;
+        EXPECT_EQ(moSession.moStripZeroSuffix(), text);
+        EXPECT_FALSE(rescued) << call;
+        moSession.mlStop(result);
+    }
+}
+
 TEST_F(StartStop, AnApplicationThatFreezesWhileItClosesIsTerminatedAfter1800Rounds)
 {
     moCad.mvSetQuirks(L"CloseDocuments hang");
