@@ -1,6 +1,8 @@
 #include "ui/common/PageActions.h"
 
 #include "core/task/Translation.h"
+#include "platform/com/ComError.h"
+#include "ui/common/HostErrorBox.h"
 #include "ui/common/ScriptPageDlg.h"
 
 namespace
@@ -30,7 +32,13 @@ std::wstring goGetDefaultLogFolder(IZvrTaskConfig* task)
 void gvEditScript(IUnknown* task, e_taskKind kind, HWND owner)
 {
     CScriptPageDlg dialog(false, kind);
-    dialog.mlLoad(task);
+    // Without what the task holds the dialog would show a template in place of the stored macro, and an edit of that
+    // would replace a macro the user never saw. Refusing loses nothing: it opens again once the host tells the values.
+    if (const HRESULT loaded = glGuard([&] { return dialog.mlLoad(task); }); FAILED(loaded))
+    {
+        gvShowHostError(owner, loaded);
+        return;
+    }
     if (dialog.mlRunModal(owner) == IDOK)
         glCheck(dialog.mlSave(task));
 }

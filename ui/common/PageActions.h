@@ -20,5 +20,6 @@ std::optional<ChosenFolder> goBrowseForFolder(IZvrVault5* vault, HWND owner);
 /// name.
 std::wstring goGetDefaultLogFolder(IZvrTaskConfig* task);
 
-/// Opens "Advanced Scripting Options". Its OK writes to the task at once, whatever becomes of the setup.
+/// Opens "Advanced Scripting Options". Its OK writes to the task at once, whatever becomes of the setup. When the
+/// task's values cannot be read, the host's text is shown in its place.
 void gvEditScript(IUnknown* task, e_taskKind kind, HWND owner);

@@ -155,6 +155,28 @@ TEST_F(OutputDetailsPage, ScriptDialogSavesAtOnce)
     mvExpectVariables({{L"__script", L"Sub main"}, {L"__type", 1L}, {L"OutputPath", {}}});
 }
 
+TEST_F(OutputDetailsPage, AScriptDialogThatCannotReadTheTaskTellsTheHostsTextInstead)
+{
+    const Variables stored = {{L"__script", L"mine"}, {L"__vx_version", 2020L}, {L"__type", 1L}};
+    mvSetVariables(stored);
+    mlOpen(moPage, moTaskConfig);
+    const std::pair<const wchar_t*, HRESULT> failures[] = {
+        {L"__script", E_ACCESSDENIED}, {L"__vx_version", E_ZVR_PERMISSION_DENIED}, {L"__type", E_FAIL}};
+    for (const auto& [variable, code] : failures)
+    {
+        SCOPED_TRACE(variable);
+        moVault.moCalls.mvFail("IZvrTaskConfig::mlGetVariable", code, variable);
+        moPopUps.mvExpectMessage(goGetHostErrorText(code));
+        gvClick(moPage, IDC_OUTPUT_SCRIPT);
+        moVault.moCalls.mvReset();
+    }
+    mvExpectVariables(stored);
+
+    moTask.mvSet(L"__vx_version", L"x");
+    moPopUps.mvExpectMessage(goGetHostErrorText(DISP_E_TYPEMISMATCH));
+    gvClick(moPage, IDC_OUTPUT_SCRIPT);
+}
+
 TEST_F(OutputDetailsPage, LoadAndSaveEndAtTheirFirstFailure)
 {
     mvSetVariables({{L"ErrorLogPath", L"D:\\Logs"}, {L"OutputPath2", L"Copy"}});
