@@ -59,7 +59,9 @@ void CSheetsTemplateDlg::mvShowMultiFlags(long flags) const
 
 long CSheetsTemplateDlg::mlReadMultiFlags() const
 {
-    const bool toPaperSpace = gbHasPaperSpace(mlGetFormat()) && moItem(IDC_SHEETS_PAPER_SPACE).mbIsChecked();
+    const e_outputFormat format = mlGetFormat();
+    const bool kept = mbKeepsPaperSpace && format == kFormatPromptUser;
+    const bool toPaperSpace = (gbHasPaperSpace(format) || kept) && moItem(IDC_SHEETS_PAPER_SPACE).mbIsChecked();
     return COutputChoiceDlg::mlReadMultiFlags() | (toPaperSpace ? kToPaperSpace : 0);
 }
 

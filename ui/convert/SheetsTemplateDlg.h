@@ -9,6 +9,9 @@ public:
     explicit CSheetsTemplateDlg(bool launchMode);
 
     bool mbUserCanChangeSheets() const { return mbUserCanChangeChoice(); }
+    /// Whether "<Prompt the user>" saves the stored paper-space choice, unseen, as the format it stands for may have
+    /// had paper space.
+    void mvKeepPaperSpace(bool keep) { mbKeepsPaperSpace = keep; }
 
 protected:
     void mvInitControls() override;
@@ -22,4 +25,5 @@ private:
 
     /// How far the permission box lies below the paper-space option, whose place it takes when that is not offered.
     int mlAllowBoxOffset = 0;
+    bool mbKeepsPaperSpace = false;
 };

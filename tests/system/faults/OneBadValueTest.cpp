@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string_view>
 
 using namespace standin;
 using testing::ElementsAre;
@@ -31,10 +32,14 @@ struct Case
     HRESULT mlFailedRead;
     e_outcome mlOutcome;
     const wchar_t* moRefusingPage = nullptr;
+    /// Stored over the set-up value, for one that the set-up format would not have kept.
+    std::pair<const wchar_t*, long> moAlsoStored{};
 };
 
 const Case kCases[] = {
     {TaskKind::Convert, L"SourceRefs", kUnconvertible, kPageTakesDefault},
+    // Paper space, offered by the format that can no longer be read.
+    {TaskKind::Convert, L"FileFormat", kUnconvertible, kPageTakesDefault, nullptr, {L"FileSheets", 11L}},
     {TaskKind::Convert, L"FileFormat", DISP_E_EXCEPTION, kOkIsRefused, L"Conversion Settings"},
     {TaskKind::Convert, L"OutputConfs", kUnconvertible, kPageTakesDefault},
     {TaskKind::Convert, L"FileConfs", DISP_E_TYPEMISMATCH, kOkIsRefused, L"Conversion Settings"},
@@ -110,10 +115,11 @@ protected:
         mvRenewAddIn();
     }
 
-    /// A text for a number or a switch, and a list for a text.
+    /// A text for a number or a switch, and a list for a text or for the format, which a text would name.
     _variant_t moMakeUnconvertible(const wchar_t* name) const
     {
-        return goMakeOddValue(moStored.moGet(name).vt == VT_BSTR ? kArrayValue : kWordValue);
+        const bool takesText = moStored.moGet(name).vt == VT_BSTR || std::wstring_view(name) == L"FileFormat";
+        return goMakeOddValue(takesText ? kArrayValue : kWordValue);
     }
 };
 
@@ -127,6 +133,10 @@ TEST_P(OneBadValue, LeavesEveryOtherStoredValueAsItWas)
             continue;
         SCOPED_TRACE(testing::Message() << test.moVariable << " " << test.mlOutcome);
         mvRenewAddIn();
+        Task stored = moStored;
+        if (const auto& [name, value] = test.moAlsoStored; name)
+            stored.mvSet(name, value);
+        moHost->moConfiguration = stored;
         if (test.mlFailedRead == kUnconvertible)
             moHost->moConfiguration.moVariables[test.moVariable] = moMakeUnconvertible(test.moVariable);
         else
@@ -142,25 +152,25 @@ TEST_P(OneBadValue, LeavesEveryOtherStoredValueAsItWas)
         {
         case kPageTakesDefault:
         case kOptionTakesDefault:
-            EXPECT_THAT(goDifferences(moHost->moConfiguration, moStored), ElementsAre(test.moVariable));
+            EXPECT_THAT(goDifferences(moHost->moConfiguration, stored), ElementsAre(test.moVariable));
             EXPECT_EQ(told.size(), test.mlOutcome == kOptionTakesDefault ? 1U : 0U);
             break;
         case kSetupFails:
             // A list cannot be compared, but it would have been replaced only by a value that can.
             EXPECT_EQ(moHost->moConfiguration.moGet(test.moVariable).vt, badType);
             moHost->moConfiguration.moVariables.erase(test.moVariable);
-            EXPECT_THAT(goDifferences(moHost->moConfiguration, moStored), ElementsAre(test.moVariable));
+            EXPECT_THAT(goDifferences(moHost->moConfiguration, stored), ElementsAre(test.moVariable));
             EXPECT_THAT(told, IsEmpty());
             break;
         case kOkIsRefused:
             EXPECT_EQ(moRefusingTitle, test.moRefusingPage);
             [[fallthrough]];
         case kFormatNotWritten:
-            EXPECT_THAT(goDifferences(moHost->moConfiguration, moStored), IsEmpty());
+            EXPECT_THAT(goDifferences(moHost->moConfiguration, stored), IsEmpty());
             EXPECT_EQ(told.size(), 1U) << "the host's text, once";
             break;
         }
-        EXPECT_EQ(moHost->moConfiguration.moMenuCommands, moStored.moMenuCommands);
+        EXPECT_EQ(moHost->moConfiguration.moMenuCommands, stored.moMenuCommands);
     }
 }
 
