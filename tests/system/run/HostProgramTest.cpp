@@ -61,6 +61,16 @@ HostRun goRunHost(const TempFolder& folder, const std::wstring& arguments)
     return run;
 }
 
+/// A vault folder in the temporary folder that holds the sample's part alone.
+std::wstring goMakePartVault(const TempFolder& folder)
+{
+    const std::wstring vault = folder.moPath(L"Vault");
+    CreateDirectoryW(vault.c_str(), nullptr);
+    EXPECT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
+                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    return vault;
+}
+
 struct Case
 {
     std::string moStatement;
@@ -87,10 +97,7 @@ TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErro
     for (const Case& test : cases)
     {
         const TempFolder folder;
-        const std::wstring vault = folder.moPath(L"Vault");
-        CreateDirectoryW(vault.c_str(), nullptr);
-        ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
-                              goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+        const std::wstring vault = goMakePartVault(folder);
         const std::wstring script =
             folder.moWrite(L"Task.vba", "Option Explicit\r\nDim vxModel As Vexdesk.ModelDoc2\r\n\r\nSub main()\r\n"
                                         "Open \"<Filepath>.ran\" For Output As #1\r\nClose #1\r\n" +
@@ -107,10 +114,7 @@ TEST(HostProgram, AMacroThatDoesNotCompileOrStopsOnAnErrorShowsItsLineAndTheErro
 TEST(HostProgram, ListsAFileThatIsBothASourceAndAnOutputOnceAndNamesWhatTheFolderHoldsThatWindowsCannotName)
 {
     const TempFolder folder;
-    const std::wstring vault = folder.moPath(L"Vault");
-    CreateDirectoryW(vault.c_str(), nullptr);
-    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
-                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    const std::wstring vault = goMakePartVault(folder);
     // Only a path that Windows takes as it stands can make such a name, or take it away again.
     const std::wstring odd = LR"(\\?\)" + goJoinPath(vault, L"Notes.txt.");
     const ScopeGuard removeOdd([&] { DeleteFileW(odd.c_str()); });
@@ -135,10 +139,7 @@ End If)"),
 TEST(HostProgram, IsRefusedAFolderThatAnotherRunHolds)
 {
     const TempFolder folder;
-    const std::wstring vault = folder.moPath(L"Vault");
-    CreateDirectoryW(vault.c_str(), nullptr);
-    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
-                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    const std::wstring vault = goMakePartVault(folder);
     const std::wstring script = folder.moWrite(L"Task.vba", "Sub main()\r\nEnd Sub\r\n");
     const std::wstring arguments = L"script \"" + vault + L"\" --script \"" + script + L"\"";
     std::optional<standin::Vault> other(std::in_place, vault, standin::History::KeptInFolder);
@@ -158,10 +159,7 @@ TEST(HostProgram, IsRefusedAFolderThatAnotherRunHolds)
 TEST(HostProgram, AVariableThatTheSetupDidNotWriteIsRefusedUnlessItIsNew)
 {
     const TempFolder folder;
-    const std::wstring vault = folder.moPath(L"Vault");
-    CreateDirectoryW(vault.c_str(), nullptr);
-    ASSERT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
-                          goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
+    const std::wstring vault = goMakePartVault(folder);
     const std::wstring start = L"convert \"" + vault + L"\" --select Bracket.vxtprt ";
 
     const HostRun misspelt = goRunHost(folder, start + L"--set ReplaceOuput=false");
