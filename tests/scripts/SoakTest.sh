@@ -4,6 +4,12 @@ set -euo pipefail
 source "$(dirname "$0")/Fakes.sh"
 cat >"$top/fakes/ctest" <<'FAKE'
 #!/bin/sh
+# FAKE_LONG makes it run until it is ended, and then end its test as ctest does.
+if [ -n "${FAKE_LONG-}" ]; then
+    sleep 300 &
+    trap 'kill $!; exit 143' TERM
+    wait
+fi
 echo "1/1 Test #1: MacroBuilder.Works ....   ${FAKE_RESULT:-Passed}    0.10 sec"
 [ "${FAKE_RESULT:-Passed}" = Passed ]
 FAKE
@@ -28,4 +34,18 @@ for option in --rounds --minutes --stall; do
     expect_match "$option without its value" "$(cat "$top/err")" "^$option needs a whole number.
 usage: scripts/soak"
 done
+
+# A soak that is told to end while its tests run ends them too, not only the load beside them.
+setsid env FAKE_LONG=1 "$top/scripts/soak" --rounds 1 >"$top/out" 2>"$top/err" </dev/null &
+group=$!
+for _ in $(seq 100); do
+    pgrep -g "$group" -f fakes/ctest >/dev/null && [[ -s $top/build/checkout.lock.holder ]] && break
+    sleep 0.1
+done
+soaker=$(sed -n 's/.*(process \([0-9]*\),.*/\1/p' "$top/build/checkout.lock.holder")
+kill -TERM "$soaker"
+wait "$group" || true
+sleep 0.5
+expect_equal "a soak that is ended leaves none of its processes" "$(ps -o stat= -g "$group" | grep -vc '^Z')" 0
+kill -- -"$group" 2>/dev/null || true
 finish_checks
