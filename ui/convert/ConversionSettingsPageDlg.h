@@ -59,7 +59,7 @@ private:
 
     // ConversionSettingsValues.cpp
     void mvLoadValues(IUnknown* task);
-    bool mbLoadFormat(IUnknown* task, HRESULT& unconvertible) const;
+    bool mbLoadFormat(IUnknown* task) const;
     void mvShowSourceRefs(long flags) const;
     long mlReadSourceRefs() const;
     void mvSaveFormatOptions(IUnknown* task) const;

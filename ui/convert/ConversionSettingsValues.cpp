@@ -51,10 +51,10 @@ HRESULT CConversionSettingsPageDlg::mlSave(IUnknown* task)
 // the default in its place, and nothing else of the task's.
 void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
 {
-    HRESULT unconvertibleFormat = S_OK;
-    const bool formatIsFixed = mbLoadFormat(task, unconvertibleFormat);
-    // "<Prompt the user>" offers no paper space, but the format that could not be read may have.
-    moSheetsPage.mvKeepPaperSpace(FAILED(unconvertibleFormat));
+    const bool formatIsFixed = mbLoadFormat(task);
+    // "<Prompt the user>" offers no paper space, but a stored format that the page cannot show (one that cannot be
+    // converted, an unknown code or name) may have.
+    moSheetsPage.mvKeepPaperSpace(!formatIsFixed);
     moSheetsPage.mvLoad(task);
     moConfsPage.mvLoad(task);
     moAsmPage.mvLoad(task);
@@ -78,12 +78,12 @@ void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
 }
 
 // A task has its format as a code or as the format's name. False, with the first item selected, when the list lacks it.
-bool CConversionSettingsPageDlg::mbLoadFormat(IUnknown* task, HRESULT& unconvertible) const
+bool CConversionSettingsPageDlg::mbLoadFormat(IUnknown* task) const
 {
     const auto findItem = [this](const VARIANT& stored) {
         return stored.vt == VT_BSTR ? moFormats.mlFindText(goToText(stored)) : moFormats.mlFindData(glToLong(stored));
     };
-    const int item = goFindTaskValue(task, kFormatVariable, findItem, &unconvertible).value_or(-1);
+    const int item = goFindTaskValue(task, kFormatVariable, findItem).value_or(-1);
     moFormats.mvSelect(std::max(item, 0));
     return item >= 0;
 }

@@ -137,6 +137,16 @@ TEST_F(SetupMode, PaperSpaceBelongsToDxfAndDwg)
     mvExpectSaved({{L"OutputSheets", 5L}, {L"FileSheets", 13L}});
 }
 
+// The page falls back to "<Prompt the user>", which offers no paper space, for a format that it does not know; the
+// task's choice stays for the format that the task names.
+TEST_F(SetupMode, AFormatThatThePageDoesNotKnowLeavesThePaperSpaceChoiceAsStored)
+{
+    mvSetVariables({{L"FileFormat", 99L}, {L"FileSheets", 11L}});
+    mvOpen();
+    EXPECT_EQ(moPage.mlSend(kGetFormatIndexMessage), 0);
+    mvExpectSaved({{L"FileSheets", 11L}});
+}
+
 TEST_F(SetupMode, ThemeFolderIsStoredBelowThePlaceholder)
 {
     mvOpen();
