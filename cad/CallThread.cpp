@@ -4,16 +4,15 @@
 #include "platform/win/Module.h"
 #include "platform/win/ScopeGuard.h"
 
-#include <condition_variable>
 #include <mutex>
 
 /// Shared by the owner and the thread, and gone when both are.
 struct CallThread::Line
 {
     std::mutex moMutex;
-    std::condition_variable moPosted;
     std::function<void(Holdings&)> moCall;
     bool mbOwnerGone = false;
+    UniqueHandle moPosted{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle moAnswered{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle moProcess;
 };
@@ -34,8 +33,9 @@ CallThread::CallThread(UniqueHandle process) : moLine(std::make_shared<Line>())
                        &pinned);
     UniqueModule module(pinned);
     auto start = std::make_unique<Start>(Start{moLine, module.get()});
-    const UniqueHandle thread(module && moLine->moAnswered ? CreateThread(nullptr, 0, &mlRun, start.get(), 0, nullptr)
-                                                           : nullptr);
+    const UniqueHandle thread(module && moLine->moPosted && moLine->moAnswered
+                                  ? CreateThread(nullptr, 0, &mlRun, start.get(), 0, nullptr)
+                                  : nullptr);
     mbGivenUp = !thread;
     if (thread)
     {
@@ -48,7 +48,7 @@ CallThread::~CallThread()
 {
     const std::lock_guard lock(moLine->moMutex);
     moLine->mbOwnerGone = true;
-    moLine->moPosted.notify_one();
+    SetEvent(moLine->moPosted.get());
 }
 
 void CallThread::mvPost(std::function<void(Holdings&)> call)
@@ -57,7 +57,7 @@ void CallThread::mvPost(std::function<void(Holdings&)> call)
         return;
     const std::lock_guard lock(moLine->moMutex);
     moLine->moCall = std::move(call);
-    moLine->moPosted.notify_one();
+    SetEvent(moLine->moPosted.get());
 }
 
 bool CallThread::mbWait(Waiter& waiter, DWORD milliseconds)
@@ -79,7 +79,10 @@ DWORD WINAPI CallThread::mlRun(void* start)
 
 void CallThread::mzvServe(Line& line)
 {
-    const bool initialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+    // An apartment of its own: threads of one apartment share its proxies for a process, and when that process ends
+    // while two of them let go of what they hold in it, their releases race inside COM. Under Wine one such race made
+    // the host execute at address zero.
+    const bool initialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const ScopeGuard uninitialize([&] {
         if (initialized)
             CoUninitialize();
@@ -90,12 +93,23 @@ void CallThread::mzvServe(Line& line)
     for (;;)
     {
         std::function<void(Holdings&)> call;
+        bool ownerGone = false;
         {
-            std::unique_lock lock(line.moMutex);
-            line.moPosted.wait(lock, [&] { return line.moCall || line.mbOwnerGone; });
-            if (!line.moCall)
-                return;
+            const std::lock_guard lock(line.moMutex);
             call = std::exchange(line.moCall, {});
+            ownerGone = line.mbOwnerGone;
+        }
+        if (!call)
+        {
+            if (ownerGone)
+                return;
+            // A single-threaded apartment that does not pump its messages while it waits would hold up every window
+            // message that is sent to all threads of the machine.
+            DWORD signalled = 0;
+            HANDLE posted = line.moPosted.get();
+            if (!initialized || FAILED(CoWaitForMultipleHandles(0, INFINITE, 1, &posted, &signalled)))
+                WaitForSingleObject(posted, INFINITE);
+            continue;
         }
         glGuard([&] { call(holdings); });
         call = nullptr;

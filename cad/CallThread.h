@@ -19,7 +19,8 @@ inline constexpr DWORD kForeignCallBound = 10'000;
 
 /// Makes the calls into a CAD process that the session cannot end, and so cannot end a call into: one that is not the
 /// task's, or one that did not end when it was stopped. COM under Wine cannot cancel a call, so they are made on a
-/// thread of their own, in the multi-threaded apartment, and the caller waits for each up to a bound.
+/// thread of their own, in a single-threaded apartment that no other thread shares, and the caller waits for each up to
+/// a bound.
 ///
 /// A thread whose call has not returned in time is given up on, and left with all that it holds: its apartment, the
 /// references that its calls took and a reference to this module, which stays loaded beneath it. Should the call ever
