@@ -56,3 +56,6 @@ auto goFindTaskValue(IUnknown* task, const std::wstring& name, Convert convert, 
 /// Reads "__type": a task without it is a script task. A failing read is returned and leaves the kind as it was; a
 /// value that is no number is raised. The number is not checked against the known kinds.
 HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind);
+
+/// The same through the task instance, or else the task configuration, alone: an object that is both has two kinds.
+HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind);
