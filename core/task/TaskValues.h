@@ -57,5 +57,6 @@ auto goFindTaskValue(IUnknown* task, const std::wstring& name, Convert convert, 
 /// value that is no number is raised. The number is not checked against the known kinds.
 HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind);
 
-/// The same through the task instance, or else the task configuration, alone: an object that is both has two kinds.
+/// The same through the one interface that is named, the task instance's or the task configuration's, so that an object
+/// that is both is read as the command means it. An object without that interface is raised as E_POINTER.
 HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind);
