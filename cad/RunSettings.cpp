@@ -15,8 +15,9 @@ constexpr long kOneFileEach = 4;
 constexpr long kOutputAll = 2;
 constexpr long kOutputNamed = 8;
 
-// A value of "SheetMetalExportAs"
-constexpr long kSeparateFiles = 1;
+// "SheetMetalExportAs" is 0 for one file and 1 for a file each. The macro exports a file each for any value but 0, and
+// so must the outputs be looked for.
+constexpr long kSingleFile = 0;
 } // namespace
 
 void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvrTaskInstance* instance,
@@ -37,7 +38,7 @@ void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvr
 
     moSheets.mvRead(instance, L"FileSheets", L"OutputSheets", L"NamedSheet");
     moConfigurations.mvRead(instance, L"FileConfs", L"OutputConfs", L"NamedConf");
-    mbOneFilePerFlatPattern = glGetTaskLong(instance, L"SheetMetalExportAs", 0) == kSeparateFiles;
+    mbOneFilePerFlatPattern = glGetTaskLong(instance, L"SheetMetalExportAs", kSingleFile) != kSingleFile;
 }
 
 std::wstring VXManager::moAllConfigurationsText(const std::wstring& name) const

@@ -110,6 +110,5 @@ HRESULT CVXTaskAddIn::mlDispatch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*&
 
 HRESULT CVXTaskAddIn::mlReadTaskKind(IUnknown* task, bool fromInstance)
 {
-    return fromInstance ? glReadTaskKind(goQuery<IZvrTaskInstance>(task), mlTaskKind)
-                        : glReadTaskKind(goQuery<IZvrTaskConfig>(task), mlTaskKind);
+    return glReadTaskKind(task, fromInstance, mlTaskKind);
 }

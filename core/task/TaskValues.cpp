@@ -4,6 +4,8 @@
 
 namespace
 {
+constexpr wchar_t kTaskKindVariable[] = L"__type";
+
 template <class Call>
 HRESULT glCallTask(IUnknown* task, Call call)
 {
@@ -11,14 +13,26 @@ HRESULT glCallTask(IUnknown* task, Call call)
         return call(configuration);
     return call(goQuery<IZvrTaskInstance>(task));
 }
+
+template <class Variables>
+HRESULT glReadVariable(const ComPtr<Variables>& variables, const std::wstring& name, VARIANT* value)
+{
+    glCheck(VariantClear(value));
+    return variables->mlGetVariable(Bstr(name), value);
+}
+
+HRESULT glTakeTaskKind(HRESULT read, const VARIANT& value, e_taskKind& kind)
+{
+    if (FAILED(read))
+        return read;
+    kind = read == S_FALSE ? kScriptTask : static_cast<e_taskKind>(glToLong(value));
+    return S_OK;
+}
 } // namespace
 
 HRESULT glReadTaskValue(IUnknown* task, const std::wstring& name, VARIANT* value)
 {
-    return glCallTask(task, [&](const auto& variables) {
-        glCheck(VariantClear(value));
-        return variables->mlGetVariable(Bstr(name), value);
-    });
+    return glCallTask(task, [&](const auto& variables) { return glReadVariable(variables, name, value); });
 }
 
 HRESULT glWriteTaskValue(IUnknown* task, const std::wstring& name, const VARIANT& value)
@@ -59,9 +73,13 @@ bool gbGetTaskBool(IUnknown* task, const std::wstring& name, bool whenAbsent)
 HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind)
 {
     _variant_t value;
-    const HRESULT result = glReadTaskValue(task, L"__type", &value);
-    if (FAILED(result))
-        return result;
-    kind = result == S_FALSE ? kScriptTask : static_cast<e_taskKind>(glToLong(value));
-    return S_OK;
+    return glTakeTaskKind(glReadTaskValue(task, kTaskKindVariable, &value), value, kind);
+}
+
+HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind)
+{
+    _variant_t value;
+    const HRESULT read = fromInstance ? glReadVariable(goQuery<IZvrTaskInstance>(task), kTaskKindVariable, &value)
+                                      : glReadVariable(goQuery<IZvrTaskConfig>(task), kTaskKindVariable, &value);
+    return glTakeTaskKind(read, value, kind);
 }

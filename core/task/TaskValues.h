@@ -56,3 +56,7 @@ auto goFindTaskValue(IUnknown* task, const std::wstring& name, Convert convert, 
 /// Reads "__type": a task without it is a script task. A failing read is returned and leaves the kind as it was; a
 /// value that is no number is raised. The number is not checked against the known kinds.
 HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind);
+
+/// The same through the one interface that is named, the task instance's or the task configuration's, so that an object
+/// that is both is read as the command means it. An object without that interface is raised as E_POINTER.
+HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind);

@@ -8,23 +8,34 @@
 namespace
 {
 // What the thread already knows about a failure says more than a general description.
-void gvCheckArrayCall(HRESULT result, const wchar_t* description)
+void gvCheckArrayCall(HRESULT result, const wchar_t* description = nullptr)
 {
     if (SUCCEEDED(result))
         return;
     ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, &info) == S_OK)
         throw _com_error(result, info.Detach());
-    gvThrowComError(result, description);
+    if (description)
+        gvThrowComError(result, description);
+    gvThrowComError(result);
 }
 
 size_t glCountElements(SAFEARRAY* array)
 {
     LONG lower = 0;
     LONG upper = 0;
-    gvCheckArrayCall(SafeArrayGetLBound(array, 1, &lower), L"Could not get lower bound of array");
-    gvCheckArrayCall(SafeArrayGetUBound(array, 1, &upper), L"Could not get upper bound of array");
+    gvCheckArrayCall(SafeArrayGetLBound(array, 1, &lower));
+    gvCheckArrayCall(SafeArrayGetUBound(array, 1, &upper));
     return std::max(upper - lower + 1, 0L);
+}
+
+/// The elements, locked; none for an empty array, which has nothing to lock.
+void* goLockData(SAFEARRAY* array, size_t count)
+{
+    void* data = nullptr;
+    if (count > 0)
+        gvCheckArrayCall(SafeArrayAccessData(array, &data), L"Could not lock safe array.");
+    return data;
 }
 } // namespace
 
@@ -33,7 +44,16 @@ void SafeArrayHolder::mvCreate(VARTYPE elementType, size_t count, void* typeInfo
     SAFEARRAY* array = SafeArrayCreateVectorEx(elementType, 0, static_cast<ULONG>(count), typeInformation);
     if (!array)
         gvThrowComError(E_OUTOFMEMORY, L"SafeArrayCreateVectorEx failed.");
-    mvAttach(array);
+
+    // The array held until now goes only once the new one is ready: a failure leaves the wrapper as it was.
+    ScopeGuard destroy([array] { SafeArrayDestroy(array); });
+    void* data = goLockData(array, count);
+    destroy.mvDismiss();
+    mvReset();
+    mbOwned = true;
+    moArray = array;
+    moData = data;
+    mlCount = count;
 }
 
 void SafeArrayHolder::mvCreateRecordsOf(REFGUID record, size_t count)
@@ -65,8 +85,7 @@ void SafeArrayHolder::mvHold(SAFEARRAY* array, bool owned)
 
     ScopeGuard giveUp([this] { mvReset(); });
     mlCount = glCountElements(array);
-    if (mlCount > 0)
-        gvCheckArrayCall(SafeArrayAccessData(array, &moData), L"Could not lock safe array.");
+    moData = goLockData(array, mlCount);
     giveUp.mvDismiss();
 }
 

@@ -26,7 +26,9 @@ std::wstring goParentFolder(std::wstring_view path)
 
 std::wstring goExtension(std::wstring_view path)
 {
-    return std::wstring(path.substr(path.rfind(L'.') + 1));
+    const std::wstring_view name = path.substr(path.find_last_of(kSeparators) + 1);
+    const size_t dot = name.rfind(L'.');
+    return dot == std::wstring_view::npos ? std::wstring() : std::wstring(name.substr(dot + 1));
 }
 
 std::wstring goJoinPath(std::wstring_view folder, std::wstring_view name)

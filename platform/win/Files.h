@@ -10,7 +10,7 @@ std::wstring goFileName(std::wstring_view path);
 /// A path without its last component. A drive's root keeps its backslash.
 std::wstring goParentFolder(std::wstring_view path);
 
-/// What follows the last "." of a path, or the whole path when there is none.
+/// What follows the last "." of a path's file name: empty when the name has none, whatever dots its folders have.
 std::wstring goExtension(std::wstring_view path);
 
 /// Folder and name with exactly one backslash between them.

@@ -198,12 +198,10 @@ Sub RestoreConversionOptions(ByVal extension As String)
     vxApp.SetUserPreferenceToggle vxDXFHighQualityExport, savedHighQuality
     vxApp.SetUserPreferenceDoubleValue vxDxfMergingDistance, savedMergingDistance
     vxApp.SetUserPreferenceToggle vxDxfExportSplinesAsSplines, savedSplinesAsSplines
-    If IsOn("[EnableMapFile]") Then
-        vxApp.SetUserPreferenceToggle vxDXFDontShowMap, savedDontShowMap
-        vxApp.SetUserPreferenceToggle vxDxfMapping, savedMapping
-        vxApp.SetUserPreferenceStringListValue vxDxfMappingFiles, savedMappingFiles
-        vxApp.SetUserPreferenceIntegerValue vxDxfMappingFileIndex, savedMappingFileIndex
-    End If
+    vxApp.SetUserPreferenceToggle vxDXFDontShowMap, savedDontShowMap
+    vxApp.SetUserPreferenceToggle vxDxfMapping, savedMapping
+    vxApp.SetUserPreferenceStringListValue vxDxfMappingFiles, savedMappingFiles
+    vxApp.SetUserPreferenceIntegerValue vxDxfMappingFileIndex, savedMappingFileIndex
 End Sub
 
 Sub SaveDxfOptions()
@@ -214,12 +212,10 @@ Sub SaveDxfOptions()
     savedHighQuality = vxApp.GetUserPreferenceToggle(vxDXFHighQualityExport)
     savedMergingDistance = vxApp.GetUserPreferenceDoubleValue(vxDxfMergingDistance)
     savedSplinesAsSplines = vxApp.GetUserPreferenceToggle(vxDxfExportSplinesAsSplines)
-    If IsOn("[EnableMapFile]") Then
-        savedDontShowMap = vxApp.GetUserPreferenceToggle(vxDXFDontShowMap)
-        savedMapping = vxApp.GetUserPreferenceToggle(vxDxfMapping)
-        savedMappingFiles = vxApp.GetUserPreferenceStringListValue(vxDxfMappingFiles)
-        savedMappingFileIndex = vxApp.GetUserPreferenceIntegerValue(vxDxfMappingFileIndex)
-    End If
+    savedDontShowMap = vxApp.GetUserPreferenceToggle(vxDXFDontShowMap)
+    savedMapping = vxApp.GetUserPreferenceToggle(vxDxfMapping)
+    savedMappingFiles = vxApp.GetUserPreferenceStringListValue(vxDxfMappingFiles)
+    savedMappingFileIndex = vxApp.GetUserPreferenceIntegerValue(vxDxfMappingFileIndex)
 End Sub
 
 Sub SetDxfOptions()
@@ -235,11 +231,14 @@ Sub SetDxfOptions()
     vxApp.SetUserPreferenceDoubleValue vxDxfMergingDistance, distance
     vxApp.SetUserPreferenceToggle vxDxfExportSplinesAsSplines, Not IsOn("[Dxf_Splines_Export]")
 
+    ' Without a map file of its own the task maps no layers, whatever mapping the user or another macro left on.
     If IsOn("[EnableMapFile]") Then
         vxApp.SetUserPreferenceToggle vxDXFDontShowMap, False
         vxApp.SetUserPreferenceToggle vxDxfMapping, True
         vxApp.SetUserPreferenceStringListValue vxDxfMappingFiles, "[MapFilePath]"
         vxApp.SetUserPreferenceIntegerValue vxDxfMappingFileIndex, 0
+    Else
+        vxApp.SetUserPreferenceToggle vxDxfMapping, False
     End If
 End Sub
 

@@ -101,6 +101,24 @@ TEST_F(SessionSettings, NamesTextsFollowTheConvertTasksModes)
     EXPECT_EQ(glGuard([&] { mvReadConvertTask(); }), DISP_E_TYPEMISMATCH);
 }
 
+// The macro exports a file for each flat pattern at any value but 0, and the outputs are looked for where it writes
+// them.
+TEST_F(SessionSettings, FlatPatternsHaveAFileEachAtAnyValueButZero)
+{
+    const std::pair<_variant_t, bool> cases[] = {
+        {_variant_t(0L), false},  {_variant_t(1L), true},     {_variant_t(2L), true},     {_variant_t(-1L), true},
+        {_variant_t(true), true}, {_variant_t(false), false}, {goTextVariant(L"2"), true}};
+    for (const auto& [value, oneFileEach] : cases)
+    {
+        moTask.moVariables[L"SheetMetalExportAs"] = value;
+        mvReadConvertTask();
+        EXPECT_EQ(moSession.mbIsOneFilePerFlatPattern(), oneFileEach) << goToText(value);
+    }
+    moTask.moVariables.erase(L"SheetMetalExportAs");
+    mvReadConvertTask();
+    EXPECT_FALSE(moSession.mbIsOneFilePerFlatPattern());
+}
+
 TEST(RegisteredProgram, OnlyThePathOfTheExecutableIsPutInQuotes)
 {
     const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {

@@ -358,6 +358,28 @@ TEST_F(ConvertMacro, FlatPatternsUseTheTasksSettingsAndPutBackTheUsers)
     EXPECT_THAT(failed.moChangedSettings, IsEmpty());
 }
 
+// The mapping that the user or another macro left on is Vextor's own, and a task without a map file must not use it.
+TEST_F(ConvertMacro, ATaskWithoutAMapFileMapsNoLayersAndPutsBackTheUsersMapping)
+{
+    IVexdesk& application = moGetApplication();
+    glCheck(application.SetUserPreferenceToggle(vxDxfMapping, VARIANT_TRUE));
+    glCheck(application.SetUserPreferenceStringListValue(vxDxfMappingFiles, Bstr(LR"(C:\other.map)")));
+    const Record users = {{L"vxDxfMapping", L"1"}, {L"vxDxfMappingFiles", LR"(C:\other.map)"}};
+
+    for (const Variables& noMapFile : {Variables{}, Variables{{L"EnableMapFile", false}, {L"MapFilePath", L""}}})
+    {
+        for (const e_outputFormat format : {kFormatDxf, kFormatDwg})
+        {
+            Variables variables = noMapFile;
+            variables.push_back(goFormatVariable(format));
+            const Outcome outcome = moRunCleanly(kPart, variables);
+            ASSERT_EQ(outcome.moOutputs.size(), 1U);
+            EXPECT_THAT(outcome.moOutputs.begin()->second, goHolds({{L"vxDxfMapping", L"0"}}));
+            EXPECT_THAT(outcome.moChangedSettings, goHolds(users));
+        }
+    }
+}
+
 TEST_F(ConvertMacro, A3DPdfIsPublishedUnderAnyNameOfItsFormat)
 {
     const ScopedTranslations french("VXTaskAddIn|TS|185|Document PDF en relief (*.pdf)\n");

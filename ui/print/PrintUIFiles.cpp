@@ -28,7 +28,9 @@ void gvCreateColumnArray(SafeArrayWrapper<long>& array)
         array[index] = kTreeColumns[index];
 }
 
-SAFEARRAY* goMakeSelection(const std::vector<const FileInfo*>& files)
+/// Under the latest version of references, each file is fetched in the version that the tree shows, and not in the one
+/// that its parent was built with.
+SAFEARRAY* goMakeSelection(const std::vector<const FileInfo*>& files, bool latestReferences)
 {
     SafeArrayWrapper<ZvrSelectionItem> selection;
     selection.mvCreateRecords(files.size());
@@ -41,7 +43,7 @@ SAFEARRAY* goMakeSelection(const std::vector<const FileInfo*>& files)
         item.moPath = goAllocBstr(file.moFolderPath + L'\\' + file.moName);
         item.moConfiguration = goAllocBstr(file.moConfiguration);
         item.mlKind = ZvrObject_File;
-        item.mlVersion = file.mlAttachedVersion;
+        item.mlVersion = latestReferences ? file.mlVersion : file.mlAttachedVersion;
     }
     return selection.moDetach();
 }
@@ -126,7 +128,9 @@ bool PrintUIDlg::mlStoreSelectedFiles()
         return false;
     }
 
-    const HRESULT result = glGuard([&] { SafeArrayDestroy(std::exchange(moCommandFiles, goMakeSelection(checked))); });
+    const bool latest = moItem(IDC_PRINT_LATEST).mbIsChecked();
+    const HRESULT result =
+        glGuard([&] { SafeArrayDestroy(std::exchange(moCommandFiles, goMakeSelection(checked, latest))); });
     if (FAILED(result))
         gvShowHostError(mhHandle(), result);
     return SUCCEEDED(result);

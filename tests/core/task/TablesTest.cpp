@@ -27,8 +27,11 @@ TEST(ExtensionTable, LooksAtTheLastExtensionInAnyCase)
     EXPECT_TRUE(ExtensionTable::mzbMatches(LR"(C:\v1.2\Bolt.VXTPRT)", ExtensionTable::kPart));
     EXPECT_FALSE(ExtensionTable::mzbMatches(L"Bolt.vxtprt.bak", ExtensionTable::kPart));
 
-    for (const wchar_t* path : {L"Frame.VxtAsm", L"a.b.x_t", L"old.3dm", L"step"})
+    for (const wchar_t* path : {L"Frame.VxtAsm", L"a.b.x_t", L"old.3dm"})
         EXPECT_TRUE(ExtensionTable::mzbIsConvertible(path)) << path;
-    for (const wchar_t* path : {L"theme.xml", L"Bolt.vxtprt.bak", L"Bolt.vxt", L"Bolt.", L""})
+    // A name without a dot has no extension, whatever it is or its folder is called.
+    for (const wchar_t* path : {L"theme.xml", L"Bolt.vxtprt.bak", L"Bolt.vxt", L"Bolt.", L"", L"step", L"VXTDRW",
+                                LR"(C:\Vault\STEP)", LR"(C:\Parts.vxtprt\Bolt)", LR"(C:\v1.dwg/x)"})
         EXPECT_FALSE(ExtensionTable::mzbIsConvertible(path)) << path;
+    EXPECT_FALSE(ExtensionTable::mzbMatches(LR"(C:\Drawings\vxtdrw)", ExtensionTable::kDrawing));
 }

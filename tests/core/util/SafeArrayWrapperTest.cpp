@@ -57,3 +57,21 @@ TEST(SafeArrayWrapper, WalksByTheElementSizeOfTheArray)
     EXPECT_EQ(pairs[1].mlFileId, 2);
     EXPECT_EQ(pairs[1].mlFolderId, 20);
 }
+
+// A failure says what it is by its code; the array calls that have texts of their own are the creation and the lock.
+TEST(SafeArrayWrapper, AnArrayWithoutBoundsIsRefusedByItsCodeAlone)
+{
+    SAFEARRAY noDimensions{};
+    SafeArrayWrapper<ZvrIdPair> pairs;
+    try
+    {
+        pairs.mvBorrow(&noDimensions);
+        ADD_FAILURE() << "borrowed";
+    }
+    catch (const _com_error& error)
+    {
+        EXPECT_EQ(error.Error(), DISP_E_BADINDEX);
+        EXPECT_EQ(error.Description().length(), 0U);
+    }
+    EXPECT_EQ(pairs.begin(), pairs.end());
+}

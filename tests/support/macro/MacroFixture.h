@@ -50,6 +50,9 @@ protected:
 
     std::wstring moCadVersion = L"vx2026";
 
+    /// The application that runs the macros. Its settings last from run to run, as a user's do.
+    IVexdesk& moGetApplication() const { return *moApplication; }
+
 private:
     void mvRunInCad(const std::wstring& macro);
     std::wstring moFromRoot(std::wstring text) const;

@@ -15,8 +15,9 @@ namespace
 class BuiltInTask : public VaultFixture
 {
 protected:
-    /// Sets a task up as its pages do by default, and runs it on every file of the vault.
-    standin::Task moRun(standin::TaskKind kind)
+    /// Sets a task up as its pages do by default, with the variables given after it, and runs it on every file of the
+    /// vault.
+    standin::Task moRun(standin::TaskKind kind, const std::map<std::wstring, _variant_t>& variables = {})
     {
         std::vector<std::wstring> paths;
         for (const auto& [id, file] : moVault.moFiles())
@@ -25,6 +26,8 @@ protected:
 
         standin::Host host(moVault, standin::goCreateRegisteredAddIn(), kind);
         host.mvSetUp();
+        for (const auto& [name, value] : variables)
+            host.moConfiguration.moVariables[name] = value;
         EXPECT_TRUE(host.mbLaunch(selection));
         host.moRun(selection);
         return host.moInstance;
@@ -67,6 +70,17 @@ TEST_F(BuiltInTask, AFileThatCannotBeOpenedFailsTheTaskButNotTheOtherFiles)
     const std::vector<std::wstring> logs = moCheckedIn(L".log");
     ASSERT_EQ(logs.size(), 1U);
     EXPECT_THAT(goReadFile(moPath(logs[0])).value_or(""), HasSubstr("B.vxtprt' failed. Error code 12 returned."));
+}
+
+// The option's page writes 1 for a file each, and the macro takes any value but 0 for it.
+TEST_F(BuiltInTask, ChecksInAFileForEachFlatPatternWhateverNumberAsksForThem)
+{
+    moStore(L"Sheet.vxtprt", "Vextor part\nflat pattern = Left\nflat pattern = Right\n");
+    const standin::Task run =
+        moRun(standin::TaskKind::Convert, {{L"FileFormat", _variant_t(8L)}, {L"SheetMetalExportAs", _variant_t(2L)}});
+    EXPECT_EQ(run.mlStatus, ZvrStatus_Done);
+    EXPECT_THAT(moCheckedIn(L".dxf"),
+                UnorderedElementsAre(L"Left - Sheet_vxtprt_Default.dxf", L"Right - Sheet_vxtprt_Default.dxf"));
 }
 
 TEST_F(BuiltInTask, PrintsTheSampleVault)

@@ -1,6 +1,8 @@
 // A print task all the way, from its setup to its print jobs, through the host's windows and the registered DLL.
 
+#include "platform/win/Files.h"
 #include "res/PrintDialogs.h"
+#include "standin/vault/LocalFiles.h"
 #include "tests/support/cad/CadStandIn.h"
 #include "tests/support/host/HostTest.h"
 
@@ -118,4 +120,24 @@ TEST_F(PrintRound, ByPaperSizeADrawingHasThePrinterOfItsPaperAndAModelTheDefault
     EXPECT_THAT(moPrint(L"Bracket.vxtprt", setUp, launch),
                 ElementsAre(moJobOf(L"Bracket.vxtprt", {{L"printer", kColour}}),
                             moJobOf(L"Bracket.vxtdrw", {{L"printer", kPlotter}, {L"paper", L"8"}})));
+}
+
+// The assembly was built with the part's first version, and the task asks for the latest of each reference.
+TEST_F(PrintRound, TheLatestVersionOfAReferenceIsTheOneThatIsPrinted)
+{
+    standin::File& part = moVault.moGetFile(L"Bracket.vxtprt");
+    moVault.mvCheckOut(part);
+    const std::string revised = goReadFile(part.moPath).value() + "card Finish = galvanised\n";
+    standin::gvWriteLocalFile(part.moPath, revised);
+    moVault.mvCheckIn(part);
+
+    const auto setUp = [](const Control& window) {
+        gvType(window, IDC_PRINTER_NAME, kColour);
+        gvOpenPage(window, L"Files");
+        gvClick(window, IDC_FILES_SELECT_MODELS);
+        gvClick(window, IDC_FILES_VERSION_LATEST);
+    };
+    EXPECT_THAT(moPrint(L"Gearbox.vxtasm", setUp, [](const Control&) {}),
+                ElementsAre(moJobOf(L"Gearbox.vxtasm", {}), moJobOf(L"Bracket.vxtprt", {})));
+    EXPECT_EQ(goReadFile(part.moPath), revised);
 }

@@ -234,6 +234,26 @@ TEST_F(PrintDialog, TheOtherVersionOfReferencesKeepsTheChecks)
     }));
 }
 
+TEST_F(PrintDialog, EachCheckedFileIsPrintedInTheVersionOfReferencesThatWasChosen)
+{
+    const standin::File& part = moVault.moGetFile(L"Bracket.vxtprt");
+    for (const auto& [button, version] : {std::pair{IDC_PRINT_AS_BUILT, 1L}, std::pair{IDC_PRINT_LATEST, 2L}})
+    {
+        // A print under a prompting task fixes its choice in the instance.
+        mvSet({{L"refversiontype", 2L}});
+        moSelection.emplace(moVault, Texts{L"Gearbox.vxtasm"});
+        EXPECT_TRUE(mbLaunch([&](const Control& dialog) {
+            gvClick(dialog, button);
+            gvToggle(dialog, 1);
+            EXPECT_EQ(goTree(dialog).moGetCellText(1, kVersionColumn), std::to_wstring(version));
+            gvClick(dialog, IDOK);
+        }));
+        EXPECT_THAT(moSelectedNames(), ElementsAre(L"Gearbox.vxtasm", L"Bracket.vxtprt", L"Bracket.vxtdrw"));
+        EXPECT_EQ(moSelection->moItems().at(1), (standin::SelectedItem{ZvrObject_File, part.mlId, part.mlFolderId,
+                                                                       part.moPath, version, L"Default"}));
+    }
+}
+
 TEST_F(PrintDialog, APrintAfterRefusedOnesWritesWhatIsShownThen)
 {
     mvSet({{L"refversiontype", 2L}, {L"margintop", 12.4F}, {L"headerleft", L"Stored"}});
