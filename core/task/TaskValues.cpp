@@ -26,7 +26,7 @@ HRESULT glTakeTaskKind(HRESULT read, const VARIANT& value, e_taskKind& kind)
     if (FAILED(read))
         return read;
     kind = read == S_FALSE ? kScriptTask : static_cast<e_taskKind>(glToLong(value));
-    return S_OK;
+    return read;
 }
 } // namespace
 
@@ -81,5 +81,6 @@ HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind)
     _variant_t value;
     const HRESULT read = fromInstance ? glReadVariable(goQuery<IZvrTaskInstance>(task), kTaskKindVariable, &value)
                                       : glReadVariable(goQuery<IZvrTaskConfig>(task), kTaskKindVariable, &value);
-    return glTakeTaskKind(read, value, kind);
+    const HRESULT taken = glTakeTaskKind(read, value, kind);
+    return FAILED(taken) ? taken : S_OK;
 }

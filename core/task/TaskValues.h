@@ -53,10 +53,12 @@ auto goFindTaskValue(IUnknown* task, const std::wstring& name, Convert convert, 
     }
 }
 
-/// Reads "__type": a task without it is a script task. A failing read is returned and leaves the kind as it was; a
-/// value that is no number is raised. The number is not checked against the known kinds.
+/// Reads "__type": a task without it is a script task, and the read's own S_FALSE is returned. A failing read is
+/// returned and leaves the kind as it was; a value that is no number is raised. The number is not checked against the
+/// known kinds.
 HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind);
 
 /// The same through the one interface that is named, the task instance's or the task configuration's, so that an object
-/// that is both is read as the command means it. An object without that interface is raised as E_POINTER.
+/// that is both is read as the command means it; an absent kind gives S_OK here. An object without that interface is
+/// raised as E_POINTER.
 HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind);
