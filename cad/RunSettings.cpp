@@ -15,9 +15,8 @@ constexpr long kOneFileEach = 4;
 constexpr long kOutputAll = 2;
 constexpr long kOutputNamed = 8;
 
-// "SheetMetalExportAs" is 0 for one file and 1 for a file each. The macro exports a file each for any value but 0, and
-// so must the outputs be looked for.
-constexpr long kSingleFile = 0;
+// "SheetMetalExportAs" is 0 for one file and 1 for a file each. The macro exports a file each for any value but 0, a
+// fraction too, and so must the outputs be looked for.
 } // namespace
 
 void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvrTaskInstance* instance,
@@ -38,7 +37,9 @@ void VXManager::mvReadSheetConfSettings(ZvrManager& vault, e_taskKind kind, IZvr
 
     moSheets.mvRead(instance, L"FileSheets", L"OutputSheets", L"NamedSheet");
     moConfigurations.mvRead(instance, L"FileConfs", L"OutputConfs", L"NamedConf");
-    mbOneFilePerFlatPattern = glGetTaskLong(instance, L"SheetMetalExportAs", kSingleFile) != kSingleFile;
+    _variant_t flatPatterns;
+    mbOneFilePerFlatPattern =
+        gbGetTaskValue(instance, L"SheetMetalExportAs", &flatPatterns) && gdToDouble(flatPatterns) != 0;
 }
 
 std::wstring VXManager::moAllConfigurationsText(const std::wstring& name) const

@@ -106,8 +106,9 @@ TEST_F(SessionSettings, NamesTextsFollowTheConvertTasksModes)
 TEST_F(SessionSettings, FlatPatternsHaveAFileEachAtAnyValueButZero)
 {
     const std::pair<_variant_t, bool> cases[] = {
-        {_variant_t(0L), false},  {_variant_t(1L), true},     {_variant_t(2L), true},     {_variant_t(-1L), true},
-        {_variant_t(true), true}, {_variant_t(false), false}, {goTextVariant(L"2"), true}};
+        {_variant_t(0L), false},     {_variant_t(1L), true},   {_variant_t(2L), true},
+        {_variant_t(-1L), true},     {_variant_t(true), true}, {_variant_t(false), false},
+        {goTextVariant(L"2"), true}, {_variant_t(0.5), true},  {_variant_t(0.0), false}};
     for (const auto& [value, oneFileEach] : cases)
     {
         moTask.moVariables[L"SheetMetalExportAs"] = value;
