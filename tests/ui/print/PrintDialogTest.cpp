@@ -335,6 +335,20 @@ TEST_F(PrintDialog, AMarginThatCannotBeWrittenIsNamedAndTheSectionsAfterItAreWri
               {L"copycount", 1L}});
 }
 
+// The printer page keeps a task without the variable on a fixed printer, and so does the dialog, at Print too.
+TEST_F(PrintDialog, ATaskThatNeverChoseHowToFindItsPrinterPrintsOnItsFixedOne)
+{
+    for (const wchar_t* name : {L"__printer_prseltype", L"__printer_prname"})
+        moTask.moVariables.erase(name);
+    EXPECT_TRUE(mbLaunch([](const Control& dialog) {
+        EXPECT_FALSE(goItem(dialog, IDC_PRINT_PRINTER).mbIsEnabled());
+        gvClick(dialog, IDOK);
+    }));
+    EXPECT_TRUE(mbLaunch());
+    mvExpect({{L"prname", kAbsent}, {L"copycount", 1L}});
+    EXPECT_THAT(moPopUps.moMessages(), testing::IsEmpty());
+}
+
 TEST_F(PrintDialog, AHiddenLaunchTakesTheDefaultsAndGoesOnWhenTheyAreRefused)
 {
     mvSet({{L"prseltype", 1L}, {L"prname", L""}, {L"autoselectrefstype", 3L}, {L"defpapsize", L"large"}});
