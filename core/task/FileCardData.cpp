@@ -44,8 +44,11 @@ HRESULT glReadCardVariableIds(IZvrVault5* vault, CardVariableIds& ids)
 std::vector<FileCardLine> goParseFileCardLines(std::wstring_view text, const CardVariableIds& variables)
 {
     std::vector<FileCardLine> lines;
-    for (const std::wstring& stored : goSplit(text, L"\n"))
+    for (std::wstring stored : goSplit(text, L"\n"))
     {
+        // A text edited on Windows ends its lines with CR LF; the CR would end a free text or a variable's name.
+        if (stored.ends_with(L'\r'))
+            stored.pop_back();
         FileCardLine line = goParseLine(stored);
         const bool hasSource = line.mlSource != kSourceCardVariable || variables.contains(line.moText);
         if (hasSource && variables.contains(line.moDestination))

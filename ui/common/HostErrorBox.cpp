@@ -7,8 +7,8 @@ namespace
 {
 void gvShowText(HWND owner, const std::wstring& text)
 {
-    LatestHostError::mzvNoteShown(text);
     glMessageBox(owner, text);
+    LatestHostError::mzvNoteShown(text);
 }
 } // namespace
 
@@ -28,13 +28,16 @@ LatestHostError::~LatestHostError()
 
 bool LatestHostError::mzbWasJustShown(const std::wstring& text)
 {
-    return zpActive && zpActive->moText == text;
+    // Another box since, such as a check of the input, is what the user read last.
+    return zpActive && zpActive->mlBoxNumber == glCountMessageBoxes() && zpActive->moText == text;
 }
 
 void LatestHostError::mzvNoteShown(const std::wstring& text)
 {
-    if (zpActive)
-        zpActive->moText = text;
+    if (!zpActive)
+        return;
+    zpActive->moText = text;
+    zpActive->mlBoxNumber = glCountMessageBoxes();
 }
 
 void gvShowHostError(HWND owner, HRESULT failure)

@@ -75,19 +75,28 @@ constexpr long kPrimaryViews = 2;
 constexpr long k3dViews = 4;
 constexpr long kMayChangeViews = 8;
 
+bool gbIsSeparator(wchar_t character)
+{
+    return character == L'\\' || character == L'/';
+}
+
 std::wstring goMakeThemePath(const std::wstring& typedFolder)
 {
     const std::wstring folder = goTrimRight(typedFolder);
     return folder + (folder.empty() || folder.ends_with(L'\\') ? L"" : L"\\") + kThemeFile;
 }
 
-/// Without the file name that goMakeThemePath puts at the end. A folder may hold the same name in its own.
-std::wstring goGetThemeFolder(std::wstring path)
+/// Without the file name that goMakeThemePath puts at the end, however a task spells it. A folder may hold the same
+/// name in its own, and a file of another name is taken for a folder.
+std::wstring goGetThemeFolder(const std::wstring& path)
 {
+    const std::wstring trimmed = goTrimRight(path);
     const std::wstring_view file = kThemeFile;
-    if (path.ends_with(file) && (path.size() == file.size() || path[path.size() - file.size() - 1] == L'\\'))
-        path.resize(path.size() - file.size());
-    return path;
+    if (trimmed.size() < file.size() ||
+        !gbEqualNoCase(std::wstring_view(trimmed).substr(trimmed.size() - file.size()), file))
+        return path;
+    const size_t folderSize = trimmed.size() - file.size();
+    return folderSize == 0 || gbIsSeparator(trimmed[folderSize - 1]) ? trimmed.substr(0, folderSize) : path;
 }
 } // namespace
 
@@ -110,7 +119,10 @@ CThemeAndViewsDlg::~CThemeAndViewsDlg()
 void CThemeAndViewsDlg::mvLoad(IUnknown* task)
 {
     // As on the page that holds this one, a value that cannot be converted takes its default.
-    moTheme.mvSetText(goGetThemeFolder(goFindTaskValue(task, moKind.moThemeVariable, goToText).value_or(L"")));
+    moStoredTheme = goFindTaskValue(task, moKind.moThemeVariable, goToText);
+    moTheme.mvSetText(goGetThemeFolder(moStoredTheme.value_or(L"")));
+    // As the control holds it, with the vault's root already put as the placeholder.
+    moLoadedFolder = moTheme.moGetText();
 
     HRESULT unconvertibleChecks = S_OK;
     if (const auto stored = goFindTaskValue(task, moKind.moChecksVariable, glToLong, &unconvertibleChecks))
@@ -132,9 +144,18 @@ void CThemeAndViewsDlg::mvLoad(IUnknown* task)
 void CThemeAndViewsDlg::mvSave(IUnknown* task) const
 {
     const long checks = mlReadChecks();
-    gvSetTaskValue(task, moKind.moThemeVariable, goTextVariant(goMakeThemePath(moTheme.moGetText())));
+    gvSetTaskValue(task, moKind.moThemeVariable, goTextVariant(moGetThemePath()));
     gvSetTaskValue(task, moKind.moChecksVariable, _variant_t(checks));
     gvSetTaskValue(task, moKind.moViewsVariable, _variant_t(mlSelectedViews));
+}
+
+// A path that the user left alone goes back as the task has it: the run takes it as it stands, whatever it is called.
+std::wstring CThemeAndViewsDlg::moGetThemePath() const
+{
+    const std::wstring folder = moTheme.moGetText();
+    if (moStoredTheme && folder == moLoadedFolder)
+        return *moStoredTheme;
+    return goMakeThemePath(folder);
 }
 
 bool CThemeAndViewsDlg::mbViewsIncomplete() const

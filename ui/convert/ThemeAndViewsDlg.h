@@ -6,6 +6,8 @@
 #include "ui/convert/StackedPageDlg.h"
 
 #include <map>
+#include <optional>
+#include <string>
 
 /// What the two 3D PDF pages share: the folder of the theme, and the views to publish. At launch it shows only what is
 /// left to the user.
@@ -75,11 +77,14 @@ private:
     long mlReadChecks() const;
     void mvArrangeForLaunch(long checks);
     void mvSelectViews(long views);
+    std::wstring moGetThemePath() const;
 
     const Kind& moKind;
     std::map<int, ViewButton> moViewButtons; ///< by control id
     long mlSelectedViews = 0;
     Blob moTheme{0};
+    std::optional<std::wstring> moStoredTheme; ///< as the task held it at the load
+    std::wstring moLoadedFolder;
     ComPtr<IZvrVault5> moVault;
     bool mbLaunchMode;
     bool mbOpenToUser = false;

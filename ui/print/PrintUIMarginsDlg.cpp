@@ -1,12 +1,27 @@
 #include "ui/print/PrintUIMarginsDlg.h"
 
+#include "core/task/HostErrorText.h"
+#include "core/task/TaskValues.h"
+#include "core/task/Translation.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/win/Text.h"
 #include "ui/print/PageSections.h"
 #include "ui/print/PrintVariables.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace
 {
+/// A control's text as a name within a sentence: without its access key and its colon.
+std::wstring goGetCaption(const Control& control)
+{
+    std::wstring text = control.moGetText();
+    std::erase(text, L'&');
+    return goTrimRight(text, L": ");
+}
+
 // The header's and the footer's groups are numbered from the top down.
 enum e_controlGroup
 {
@@ -28,6 +43,7 @@ constexpr long kNoMargin = -1;
 struct PrintUIMarginsDlg::TextSection
 {
     const wchar_t* moTypeVariable;
+    int mlBox;
     int mlCheckBox;
     std::span<const SectionField> moFields;
     e_controlGroup mlFrame;
@@ -35,10 +51,18 @@ struct PrintUIMarginsDlg::TextSection
     e_controlGroup mlEdits;
 };
 
-const PrintUIMarginsDlg::TextSection PrintUIMarginsDlg::kHeader{kHeaderTypeVariable, IDC_HEADER_USE, kHeaderFields,
-                                                                kHeaderFrame,        kHeaderLabels,  kHeaderEdits};
-const PrintUIMarginsDlg::TextSection PrintUIMarginsDlg::kFooter{kFooterTypeVariable, IDC_FOOTER_USE, kFooterFields,
-                                                                kFooterFrame,        kFooterLabels,  kFooterEdits};
+const PrintUIMarginsDlg::TextSection PrintUIMarginsDlg::kHeader{
+    kHeaderTypeVariable, IDC_HEADER_GROUP, IDC_HEADER_USE, kHeaderFields, kHeaderFrame, kHeaderLabels, kHeaderEdits};
+const PrintUIMarginsDlg::TextSection PrintUIMarginsDlg::kFooter{
+    kFooterTypeVariable, IDC_FOOTER_GROUP, IDC_FOOTER_USE, kFooterFields, kFooterFrame, kFooterLabels, kFooterEdits};
+
+/// What a Print could not write, told once every section has had its turn.
+struct PrintUIMarginsDlg::Unwritten
+{
+    HRESULT mlFirstFailure = S_OK;
+    std::vector<std::wstring> moSettings; ///< as the tab names them
+    int mlFirstField = 0;                 ///< the first edit whose text was not written
+};
 
 PrintUIMarginsDlg::PrintUIMarginsDlg(IZvrTaskInstance* instance)
     : CDllDlg(IDD_PRINT_MARGINS_TAB, L"PrintUIMarginsDlg", instance)
@@ -92,16 +116,22 @@ void PrintUIMarginsDlg::mvAnchorControls()
     mvFixGroup(kFooterEdits, kAnchorColumn | kAnchorBottom);
 }
 
+// Each section is a choice of its own, so one that cannot be written does not cost the user the others.
 void PrintUIMarginsDlg::mvExchangeData(DataExchange& exchange)
 {
     if (!exchange.mbIsSaving())
         return mvInitFromTaskVariables();
+    Unwritten unwritten;
     if (mbMarginPrompt)
-        mvStoreMargins(exchange);
+        mvStoreMargins(unwritten);
     if (mbHeaderPrompt)
-        mvStoreTexts(exchange, kHeader);
+        mvStoreTexts(unwritten, kHeader);
     if (mbFooterPrompt)
-        mvStoreTexts(exchange, kFooter);
+        mvStoreTexts(unwritten, kFooter);
+    if (FAILED(unwritten.mlFirstFailure))
+        mvTellUnwritten(unwritten);
+    if (unwritten.mlFirstField)
+        exchange.mvFail(unwritten.mlFirstField);
 }
 
 void PrintUIMarginsDlg::mvOnCommand(int /*id*/, int code)
@@ -187,29 +217,58 @@ void PrintUIMarginsDlg::mvUpdateControls()
     follow(IDC_FOOTER_USE, kFooterLabels, kFooterEdits);
 }
 
-// The printing goes on after a failure, so it must not cost the user the other choices.
-void PrintUIMarginsDlg::mvStoreType(const wchar_t* variable, long type) const
+// A type's failure does not fail the exchange: the printing goes on whatever this tab could write.
+void PrintUIMarginsDlg::mvStoreType(Unwritten& unwritten, int box, const wchar_t* variable, long type) const
 {
-    mbWrite(variable, _variant_t(type));
+    mvWrite(unwritten, variable, _variant_t(type), box, 0, 0);
 }
 
 // The print macro takes every type but the printer's own for custom margins, so the prompt's number stays.
-void PrintUIMarginsDlg::mvStoreMargins(DataExchange& exchange) const
+void PrintUIMarginsDlg::mvStoreMargins(Unwritten& unwritten) const
 {
     if (!moItem(IDC_MARGINS_CUSTOM).mbIsChecked())
-        return mvStoreType(kMarginTypeVariable, kSectionOff);
+        return mvStoreType(unwritten, IDC_MARGINS_GROUP, kMarginTypeVariable, kSectionOff);
 
-    mvStoreType(kMarginTypeVariable, kPromptForSection);
+    mvStoreType(unwritten, IDC_MARGINS_GROUP, kMarginTypeVariable, kPromptForSection);
     for (const SectionField& field : kMarginFields)
-        mvStore(exchange, field.mlControl, field.moVariable, std::max(mlGetNumber(field.mlControl), 0L));
+        mvWrite(unwritten, field.moVariable, _variant_t(std::max(mlGetNumber(field.mlControl), 0L)), IDC_MARGINS_GROUP,
+                field.mlLabel, field.mlControl);
 }
 
-void PrintUIMarginsDlg::mvStoreTexts(DataExchange& exchange, const TextSection& section) const
+void PrintUIMarginsDlg::mvStoreTexts(Unwritten& unwritten, const TextSection& section) const
 {
     const bool custom = moItem(section.mlCheckBox).mbIsChecked();
-    mvStoreType(section.moTypeVariable, custom ? kCustomSection : kSectionOff);
+    mvStoreType(unwritten, section.mlBox, section.moTypeVariable, custom ? kCustomSection : kSectionOff);
     if (!custom)
         return;
     for (const SectionField& field : section.moFields)
-        mvStore(exchange, field.mlControl, field.moVariable, moItem(field.mlControl).moGetText());
+        mvWrite(unwritten, field.moVariable, goTextVariant(moItem(field.mlControl).moGetText()), section.mlBox,
+                field.mlLabel, field.mlControl);
+}
+
+void PrintUIMarginsDlg::mvWrite(Unwritten& unwritten, const wchar_t* variable, const VARIANT& value, int box, int label,
+                                int field) const
+{
+    const HRESULT result = glWriteTaskValue(moInstance, variable, value);
+    if (SUCCEEDED(result))
+        return;
+    if (SUCCEEDED(unwritten.mlFirstFailure))
+        unwritten.mlFirstFailure = result;
+    if (!unwritten.mlFirstField)
+        unwritten.mlFirstField = field;
+
+    std::wstring setting = goGetCaption(moItem(box));
+    if (label)
+        setting += L" - " + goGetCaption(moItem(label));
+    unwritten.moSettings.push_back(std::move(setting));
+}
+
+void PrintUIMarginsDlg::mvTellUnwritten(const Unwritten& unwritten) const
+{
+    constexpr TranslatedText kNotWritten{201, L"These settings could not be written to the task:"};
+
+    std::wstring text = goTranslate(kNotWritten);
+    for (const std::wstring& setting : unwritten.moSettings)
+        text += L"\n" + setting;
+    glMessageBox(mhHandle(), text + L"\n\n" + goGetHostErrorText(unwritten.mlFirstFailure));
 }

@@ -34,9 +34,14 @@ private:
     void mvCloseGap(int hiddenBox, int nextBox, int firstGroup);
     void mvUpdateControls();
 
-    void mvStoreType(const wchar_t* variable, long type) const;
-    void mvStoreMargins(DataExchange& exchange) const;
-    void mvStoreTexts(DataExchange& exchange, const TextSection& section) const;
+    struct Unwritten;
+    void mvStoreType(Unwritten& unwritten, int box, const wchar_t* variable, long type) const;
+    void mvStoreMargins(Unwritten& unwritten) const;
+    void mvStoreTexts(Unwritten& unwritten, const TextSection& section) const;
+    /// Notes a failure under the name of the box and the label, if any, of the setting.
+    void mvWrite(Unwritten& unwritten, const wchar_t* variable, const VARIANT& value, int box, int label,
+                 int field) const;
+    void mvTellUnwritten(const Unwritten& unwritten) const;
 
     // As the task had them at the start: a Print that did not go through has overwritten the variables.
     bool mbMarginPrompt = true;

@@ -64,6 +64,8 @@ bool PrintUIDlg::mbScaleCanChange() const
     return mbAllows(kAllowScaleChangeVariable) && mlReadInt(kScaleToFitVariable, TRUE) == FALSE;
 }
 
+// The filling and Print read it alike. A task without it has a fixed printer, as on the printer page: a prompt would
+// ask for a printer from a list that the dialog leaves disabled.
 long PrintUIDlg::mlGetPrinterChoice() const
 {
     return _wtol(moReadText(kPrinterChoiceVariable).c_str());
@@ -161,7 +163,7 @@ void PrintUIDlg::mvStoreSettings(DataExchange& exchange) const
         mbMayWrite({kAllowOrientationChangeVariable, kOrientationVariable}))
         mvStore(exchange, IDC_PAPER_PORTRAIT, kOrientationVariable,
                 moItem(IDC_PAPER_PORTRAIT).mbIsChecked() ? kPortrait : kLandscape);
-    if (mlReadInt(kPrinterChoiceVariable, kPromptForPrinter) == kPromptForPrinter &&
+    if (mlGetPrinterChoice() == kPromptForPrinter &&
         mbMayWrite({kPrinterChoiceVariable, kPrinterNameVariable, kPrinterListVariable}))
         mvStorePrinter(exchange);
     if (mbAllows(kAllowSizeChangeVariable) && moPapers.mlGetSelection() >= 0 &&

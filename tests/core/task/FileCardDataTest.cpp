@@ -15,3 +15,15 @@ TEST(FileCardData, KeepsTheLinesWhoseVariablesTheVaultHas)
                                    {{L"Title", 1}, {L"Project", 2}}),
               expected);
 }
+
+TEST(FileCardData, ALineEndsBeforeItsCarriageReturn)
+{
+    const std::vector<FileCardLine> expected = {
+        {L"Number", kSourceCardVariable, L"Number"},
+        {L"Title", kFreeText, L"Made by task\r;"},
+        {L"Title", kSourceFileName, L""},
+    };
+    EXPECT_EQ(goParseFileCardLines(L"Number;100;Number\r\n\r\nTitle;8;Made by task\r;\r\nTitle;1;\r",
+                                   {{L"Title", 1}, {L"Number", 2}}),
+              expected);
+}

@@ -193,6 +193,39 @@ TEST_F(Setup, APageThatCannotBeSavedRefusesWithTheHostsText)
     EXPECT_TRUE(moConfiguration().moVariables.contains(L"ErrorLogPath"));
 }
 
+// Each format's options stand for a failure of their own. The refusal does not repeat the box just before it, but the
+// user is told why the setup stays open also when another box came between.
+TEST_F(Setup, EachFormatThatCannotBeSavedIsToldAndARefusalSaysWhyUnlessItsTextIsTheLastBox)
+{
+    const std::wstring denied = L"You don't have permission to perform this action.";
+    const std::wstring badAngle = L"Please enter angle tolerance value greater than or equal to 0.49999943 and less "
+                                  L"than or equal to 30.0000057";
+    const std::tuple<const wchar_t*, double, const wchar_t*, Texts> cases[] = {
+        {L"PdfInColor StepVersion", 1.0, L"accepted", {denied, denied}},
+        {L"PdfInColor StepVersion FileFormat", 1.0, L"Conversion Settings", {denied, denied}},
+        {L"PdfInColor FileFormat", 31.0, L"Conversion Settings", {denied, badAngle, denied}},
+        {L"FileFormat", 31.0, L"Conversion Settings", {badAngle, denied}},
+    };
+    for (const auto& [variables, angle, page, told] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << variables << L" " << angle);
+        mvOpen(TaskKind::Convert);
+        moConfiguration().mvSet(L"StlCustomAngle", angle);
+        for (const std::wstring& each : goSplit(variables, L" "))
+            moVault.moCalls.mvFail(kWrite, E_ZVR_PERMISSION_DENIED, each);
+        for (size_t box = 0; box < told.size(); ++box)
+            moPopUps.mvExpectAnyMessage();
+
+        const size_t before = moPopUps.moMessages().size();
+        EXPECT_EQ(moPressOk(), page);
+        Texts shown;
+        for (size_t box = before; box < moPopUps.moMessages().size(); ++box)
+            shown.push_back(moPopUps.moMessages()[box].moText);
+        EXPECT_EQ(shown, told);
+        moVault.moCalls.mvReset();
+    }
+}
+
 TEST_F(Setup, IsSavedAsItsOwnKindAfterTheLaunchAndTheDetailsOfOtherTasks)
 {
     Selection selection = moSelect({L"Bracket.vxtprt"});

@@ -49,6 +49,14 @@ TEST_F(FileCardPage, KeepsTheRowsThatTheVaultKnows)
     EXPECT_EQ(moSave(), kMapping + (L"_vx_ldr_mode_;7;\nTitle;8;" + longText + L"\n"));
 }
 
+TEST_F(FileCardPage, ALineThatEndsInCarriageReturnAndLineFeedIsKept)
+{
+    moTask.mvSet(L"FileCardData", L"Project;100;Project\r\nComment;8;Made by task\r\n");
+    mlOpen(moPage, moTaskConfig);
+    EXPECT_THAT(goRowTexts(moPage, IDC_CARD_LIST), ElementsAre(L"Project|Project", L"Made by task|Comment"));
+    EXPECT_EQ(moSave(), L"Project;100;Project\nComment;8;Made by task\n");
+}
+
 TEST_F(FileCardPage, RowsAreAddedEditedAndRemoved)
 {
     mlOpen(moPage, moTaskConfig);

@@ -179,6 +179,31 @@ TEST_F(SetupMode, AThemeFolderKeepsTheFileNameInItsOwnName)
     }
 }
 
+// The run takes the stored path as it stands, so what the page shows as its folder is no reason to rewrite it.
+TEST_F(SetupMode, AThemePathIsShownAsItsFolderAndWrittenBackAsItWasUntilTheUserChangesIt)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"D:/Themes/theme.xml", L"D:/Themes/"},
+        {LR"(D:\Themes\theme.xml )", LR"(D:\Themes\)"},
+        {LR"(D:\Themes\THEME.XML)", LR"(D:\Themes\)"},
+        {LR"(D:\Themes\mytheme.xml)", LR"(D:\Themes\mytheme.xml)"},
+        {L"Theme.Xml", L""},
+    };
+    mvOpen();
+    for (const auto& [stored, folder] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << L"'" << stored << L"'");
+        mvSetVariables({{L"FileFormat", 1L}, {L"Asm3DPDFThemePath", stored}});
+        ASSERT_EQ(moPage.mlLoad(moTaskConfig, 0), S_OK);
+        moParent.mvShowPage(moPage);
+        EXPECT_EQ(goItem(moPage, IDC_ASM_THEME).moGetText(), folder);
+        mvExpectSaved({{L"Asm3DPDFThemePath", stored}});
+
+        gvType(moPage, IDC_ASM_THEME, LR"(E:\Gray)");
+        mvExpectSaved({{L"Asm3DPDFThemePath", LR"(E:\Gray\theme.xml)"}});
+    }
+}
+
 TEST_F(SetupMode, ViewButtonsToggleTheirBits)
 {
     mvOpen();

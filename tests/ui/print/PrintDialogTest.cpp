@@ -306,7 +306,8 @@ TEST_F(PrintDialog, OnlyPromptedSectionsAreShownAndAFailedWriteIsTold)
         EXPECT_EQ(goItem(dialog, IDC_FOOTER_GROUP).moGetRect().top, goItem(dialog, IDC_MARGINS_GROUP).moGetRect().top);
         EXPECT_EQ(goLayoutFaults(dialog), "");
 
-        moPopUps.mvExpectMessage(goGetHostErrorText(E_ZVR_PERMISSION_DENIED));
+        moPopUps.mvExpectMessage(L"These settings could not be written to the task:\nCustom footer\n\n" +
+                                 goGetHostErrorText(E_ZVR_PERMISSION_DENIED));
         gvClick(dialog, IDOK);
     }));
     mvExpect({{L"margintype", 2L}, {L"headertype", 2L}});
@@ -316,10 +317,56 @@ TEST_F(PrintDialog, ASectionThatCannotBeSwitchedOffLeavesTheOthersTheirChoice)
 {
     moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_PERMISSION_DENIED, L"__printer_margintype");
     EXPECT_TRUE(mbLaunch([&](const Control& dialog) {
-        moPopUps.mvExpectMessage(goGetHostErrorText(E_ZVR_PERMISSION_DENIED));
+        moPopUps.mvExpectMessage(L"These settings could not be written to the task:\nPaper margins\n\n" +
+                                 goGetHostErrorText(E_ZVR_PERMISSION_DENIED));
         gvClick(dialog, IDOK);
     }));
     mvExpect({{L"margintype", kAbsent}, {L"headertype", 0L}, {L"footertype", 0L}});
+}
+
+TEST_F(PrintDialog, AMarginThatCannotBeWrittenIsNamedAndTheSectionsAfterItAreWritten)
+{
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_PERMISSION_DENIED, L"__printer_margintop");
+    moVault.moCalls.mvFail("IZvrTaskInstance::mlSetVariable", E_ZVR_PERMISSION_DENIED, L"__printer_headercenter");
+    EXPECT_TRUE(mbLaunch([&](const Control& dialog) {
+        gvSelect(dialog, IDC_PRINT_TABS, L"Margins");
+        gvClick(dialog, IDC_MARGINS_CUSTOM);
+        gvType(dialog, IDC_MARGIN_TOP, L"10");
+        gvType(dialog, IDC_MARGIN_RIGHT, L"15");
+        gvClick(dialog, IDC_HEADER_USE);
+        gvType(dialog, IDC_HEADER_LEFT, L"Left");
+        gvClick(dialog, IDC_FOOTER_USE);
+        gvType(dialog, IDC_FOOTER_RIGHT, L"Page");
+        moPopUps.mvExpectMessage(L"These settings could not be written to the task:\nPaper margins - Top\n"
+                                 L"Custom header - Center section\n\n" +
+                                 goGetHostErrorText(E_ZVR_PERMISSION_DENIED));
+        gvClick(dialog, IDOK);
+    }));
+    mvExpect({{L"margintype", 1L},
+              {L"margintop", kAbsent},
+              {L"marginbottom", 0L},
+              {L"marginright", 15L},
+              {L"headertype", 2L},
+              {L"headerleft", L"Left"},
+              {L"headercenter", kAbsent},
+              {L"headerright", L""},
+              {L"footertype", 2L},
+              {L"footerright", L"Page"},
+              {L"copycount", 1L}});
+}
+
+// The printer page keeps a task without the variable on a fixed printer, and so does the dialog, at Print too.
+TEST_F(PrintDialog, ATaskThatNeverChoseHowToFindItsPrinterPrintsOnItsFixedOne)
+{
+    for (const wchar_t* name : {L"__printer_prseltype", L"__printer_prname"})
+        moTask.moVariables.erase(name);
+    EXPECT_TRUE(mbLaunch([](const Control& dialog) {
+        EXPECT_FALSE(goItem(dialog, IDC_PRINT_PRINTER).mbIsEnabled());
+        gvClick(dialog, IDOK);
+    }));
+    EXPECT_TRUE(mbLaunch());
+    mvExpect({{L"prname", kAbsent}, {L"copycount", 1L}});
+    EXPECT_THAT(moPopUps.moMessages(), testing::IsEmpty());
 }
 
 TEST_F(PrintDialog, AHiddenLaunchTakesTheDefaultsAndGoesOnWhenTheyAreRefused)
