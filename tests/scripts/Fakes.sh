@@ -88,12 +88,8 @@ status_of() {
 # left_behind: how many processes that a script of the checkout started still run; they all carry its build folder in
 # their environment. Ended ones whose parent has gone may wait a moment to be reaped.
 left_behind() {
-    local environment count=0
     sleep 0.5
-    for environment in /proc/[0-9]*/environ; do
-        grep -qsxz "VX_CHECKOUT_TAKEN=$top/build" "$environment" && ((++count))
-    done
-    echo "$count"
+    grep -lsxz "VX_CHECKOUT_TAKEN=$top/build" /proc/[0-9]*/environ | wc -l
 }
 
 # Sourced by a test, it makes the checkout in $top, removed at the end, and puts the fakes first on the path.
