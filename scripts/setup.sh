@@ -21,27 +21,84 @@ display_server=
 
 # take_checkout ARGUMENT...: the scripts of one checkout share its build, its prefix and their servers, so they run one
 # at a time. The script starts again under a lock that only flock holds, lest a server that outlives it keep the lock.
-# It is called with the script's own arguments.
+# It runs there in a process group of its own, which TERM, HUP and INT to the script that was started are passed on
+# to, so that they end what it started too. It is called with the script's own arguments.
 take_checkout() {
     local lock=$build/checkout.lock status=0
     if [[ ${VX_CHECKOUT_TAKEN-} == "$build" ]]; then
         echo "${0#"$root/"} (process $$, since $(date +%T))" >"$lock.holder"
+        end_on_signals
         return
     fi
     mkdir -p "$build"
     export VX_CHECKOUT_TAKEN=$build
-    flock -n -o -E 75 "$lock" "$0" "$@" || status=$?
+    ask_for_sudo
+    run_locked -n -E 75 "$lock" "$0" "$@" || status=$?
     ((status == 75)) || exit "$status"
     echo "Waiting for $(cat "$lock.holder" 2>/dev/null || echo 'another script') to end in this checkout" >&2
-    exec flock -o "$lock" "$0" "$@"
+    status=0
+    run_locked "$lock" "$0" "$@" || status=$?
+    exit "$status"
+}
+
+# The script under the lock ends by a signal through its exit handlers, which end the servers that it started.
+end_on_signals() {
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+locked=
+
+# run_locked FLOCK-ARGUMENT...: flock, in a process group of its own whose leader it is.
+run_locked() {
+    set -m
+    flock -o "$@" &
+    locked=$!
+    set +m
+    trap 'pass_on 129' HUP
+    trap 'pass_on 130' INT
+    trap 'pass_on 143' TERM
+    wait "$locked"
+}
+
+# pass_on STATUS: ends the script under the lock, and this one with the status. The script is sent TERM, which neither
+# its build nor its background jobs ignore, as they do INT. flock is spared, so that the lock is held until the script
+# has ended; one that has no script yet is only waiting for the lock. What is still there after a while is killed.
+pass_on() {
+    local others tenth
+    trap '' HUP INT TERM
+    others=$(pgrep -g "$locked" | grep -vx "$locked" || true)
+    # shellcheck disable=SC2086 # one pid a word
+    kill -TERM ${others:-$locked} 2>/dev/null || true
+    for ((tenth = 0; tenth < 300; ++tenth)); do
+        [[ $(ps -o stat= -p "$locked") == @(|Z*) ]] && break
+        sleep 0.1
+    done
+    kill -KILL -- "-$locked" 2>/dev/null || true
+    wait "$locked" 2>/dev/null || true
+    exit "$1"
+}
+
+# Asks for the password of sudo before the script starts again, when packages are missing: under the lock it runs in
+# a process group of its own, which would be stopped as it read from the terminal.
+ask_for_sudo() {
+    ((EUID != 0)) && [[ -t 0 ]] && [[ -n $(missing_packages) ]] || return 0
+    sudo -v
+}
+
+# missing_packages [PACKAGE...]: those of the project's packages and of those given that are not installed.
+missing_packages() {
+    local package
+    for package in "${packages[@]}" "$@"; do
+        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || echo "$package"
+    done
 }
 
 # install_packages [PACKAGE...]: installs what is missing of the project's packages and of those given.
 install_packages() {
-    local package missing=() sudo=()
-    for package in "${packages[@]}" "$@"; do
-        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-    done
+    local missing sudo=()
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing ${missing[*]}" >&2

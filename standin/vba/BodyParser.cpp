@@ -3,6 +3,7 @@
 #include "platform/win/Text.h"
 #include "standin/vba/FileStatements.h"
 #include "standin/vba/Runtime.h"
+#include "standin/vba/Unsupported.h"
 
 #include <algorithm>
 #include <climits>
@@ -136,6 +137,7 @@ void BodyParser::mvParseStatement()
             return parse(*this);
     }
 
+    gvRefuseUnsupportedStatement(moReader, false);
     if (gbIsReserved(moReader.moPeek().moText))
         moReader.mvFail(L"Unexpected: " + moReader.moPeek().moText);
     const bool seesMid = moReader.mbSees(L"Mid") || moReader.mbSees(L"Mid$");
@@ -301,6 +303,8 @@ void BodyParser::mvParseOpen()
 {
     Expression path = moExpressions.moParse();
     const bool append = moReader.mbTake(L"For Append");
+    if (!append && !moReader.mbSees(L"For Output") && moReader.mbSees(L"For"))
+        gvRefuseUnsupported(moReader, L"Open ... For " + moReader.moPeek(1).moText);
     if (!append)
         moReader.mvExpect(L"For Output");
     moReader.mvExpect(L"As");

@@ -1,5 +1,7 @@
 #include "standin/vba/DeclarationParser.h"
 
+#include "standin/vba/Unsupported.h"
+
 #include <utility>
 
 namespace vba
@@ -108,6 +110,8 @@ Type DeclarationParser::moParseType(bool mayCreate)
     const Type* type = moScope.moFindType(name);
     if (!type)
         moReader.mvFail(L"User-defined type not defined: " + name);
+    if (type->mlKind == VT_BSTR && moReader.mbSees(L"*"))
+        gvRefuseUnsupported(moReader, L"fixed-length strings (String * length)");
     if (creates && !type->mbIsObject())
         moReader.mvFail(L"Invalid use of New keyword");
     Type declared = *type;

@@ -2,6 +2,7 @@
 
 #include "standin/vba/Collection.h"
 #include "standin/vba/Runtime.h"
+#include "standin/vba/Unsupported.h"
 
 namespace vba
 {
@@ -240,6 +241,8 @@ Symbol ExpressionParser::moResolveName()
         name += L"." + moReader.moExpectWord();
         symbol = moScope.moFind(name);
     }
+    if (!symbol && gbIsUnsupportedName(goTypedName(name).moName))
+        gvRefuseUnsupported(moReader, name);
     if (!symbol)
         moReader.mvFail(L"Not defined: " + name);
     return *symbol;
@@ -266,7 +269,9 @@ Expression ExpressionParser::moParseElement(Expression owner)
 const Symbol* ExpressionParser::moFindTyped(const TypedName& name)
 {
     const Symbol* symbol = moScope.moFind(name.moName);
-    if (!symbol && moScope.mbDeclaresOnUse && !gbIsReserved(name.moName) && !moReader.mbSees(L"("))
+    // A name of the library that the interpreter lacks is taken for a new variable only where it is assigned to.
+    const bool isCall = moReader.mbSees(L"(") || (gbIsUnsupportedName(name.moName) && !moReader.mbSees(L"="));
+    if (!symbol && moScope.mbDeclaresOnUse && !gbIsReserved(name.moName) && !isCall)
     {
         moScope.mbAdd(name.moName, moScope.moNewVariable({name.moKind.value_or(VT_VARIANT)}));
         symbol = moScope.moFind(name.moName);
@@ -298,8 +303,11 @@ Expressions ExpressionParser::moParseArgumentList()
 {
     Expressions arguments;
     do
+    {
+        if (moReader.moPeek().mlKind == Token::kWord && moReader.mbSees(L": =", 1))
+            gvRefuseUnsupported(moReader, L"named arguments (" + moReader.moPeek().moText + L":=)");
         arguments.push_back(moReader.mbSees(L",") ? goLiteral(goMissing()) : moParse());
-    while (moReader.mbTake(L","));
+    } while (moReader.mbTake(L","));
     return arguments;
 }
 

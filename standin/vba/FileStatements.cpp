@@ -12,13 +12,14 @@ namespace
 constexpr short kHighestFileNumber = 255;
 constexpr long kZoneWidth = 14;
 
-/// A number is printed with room for its sign before it and a blank after it.
+/// A number is printed with room for its sign before it and a blank after it; a date, a text or a truth value as it
+/// stands.
 std::wstring goPrinted(const Value& item)
 {
     if (item.vt == VT_NULL)
         return L"Null";
     std::wstring text = goAsText(item);
-    if (item.vt == VT_BSTR || item.vt == VT_BOOL || item.vt == VT_EMPTY)
+    if (item.vt == VT_BSTR || item.vt == VT_BOOL || item.vt == VT_EMPTY || item.vt == VT_DATE)
         return text;
     return (text.starts_with(L'-') ? L"" : L" ") + text + L" ";
 }

@@ -4,6 +4,7 @@
 #include "standin/vba/BodyParser.h"
 #include "standin/vba/ConditionalCompilation.h"
 #include "standin/vba/DeclaredFunction.h"
+#include "standin/vba/Unsupported.h"
 
 namespace vba
 {
@@ -36,6 +37,7 @@ private:
     void mvParseItem()
     {
         const bool hasAccess = moReader.mbTake(L"Private") || moReader.mbTake(L"Public");
+        gvRefuseUnsupportedStatement(moReader, true);
         if (moReader.mbSees(L"Sub") || moReader.mbSees(L"Function"))
             mvParseProcedure();
         else if (!moBodies.empty())

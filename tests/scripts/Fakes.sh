@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # A checkout of the scripts alone, in a folder of its own, with fakes of the programs that they start: a build that
-# has nothing to do, a display, and a Wine whose server ends every process of its prefix, as Wine's does. The host
-# program prints a run in steps; FAKE_HOST_END says how it ends: "done" (the default) or "quiet", which ends it with 0
-# and without a status, as a host that Wine ended can.
+# has nothing to do, a display, a Wine whose server ends every process of its prefix, as Wine's does, and a ctest. The
+# host program prints a run in steps and notes its end in $WINEPREFIX/host.ended; FAKE_HOST_END says how it ends: "done"
+# (the default), "quiet", which ends it with 0 and without a status, as a host that Wine ended can, or "dies", which
+# ends it with 3 and without a status while the CAD application that it started holds its output open. The ctest
+# prints one test's result, FAKE_RESULT (Passed); with FAKE_LONG it runs until it is ended.
 
 # make_checkout FOLDER: the checkout, and $FOLDER/fakes for the path.
 make_checkout() {
@@ -50,10 +52,44 @@ for step in 1 2 3; do
     echo "[$step/4] Step"
     sleep 0.3 & wait $!
 done
-[[ ${FAKE_HOST_END-done} == quiet ]] && exit 0
+case ${FAKE_HOST_END-done} in
+quiet) exit 0 ;;
+dies)
+    # Started by Wine, the application is neither in the host's process group nor among its descendants.
+    setsid sleep 30 &
+    echo $! >"$WINEPREFIX/process.$!"
+    exit 3
+    ;;
+esac
 printf '\nstatus 7\n'
+touch "$WINEPREFIX/host.ended"
+FAKE
+    cat >"$fakes/ctest" <<'FAKE'
+#!/bin/sh
+if [ -n "${FAKE_LONG-}" ]; then
+    sleep 300 &
+    trap 'kill $!; exit 143' TERM
+    wait
+fi
+echo "1/1 Test #1: MacroBuilder.Works ....   ${FAKE_RESULT:-Passed}    0.10 sec"
+[ "${FAKE_RESULT:-Passed}" = Passed ]
 FAKE
     chmod +x "$fakes"/*
+}
+
+# status_of SCRIPT ARGUMENT...: the status of scripts/SCRIPT, whose output and errors go to $top/out and $top/err.
+status_of() {
+    local script=$1 status=0
+    shift
+    "$top/scripts/$script" "$@" >"$top/out" 2>"$top/err" </dev/null || status=$?
+    echo "$status"
+}
+
+# left_behind: how many processes that a script of the checkout started still run; they all carry its build folder in
+# their environment. Ended ones whose parent has gone may wait a moment to be reaped.
+left_behind() {
+    sleep 0.5
+    grep -lsxz "VX_CHECKOUT_TAKEN=$top/build" /proc/[0-9]*/environ | wc -l
 }
 
 # Sourced by a test, it makes the checkout in $top, removed at the end, and puts the fakes first on the path.

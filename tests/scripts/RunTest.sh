@@ -34,6 +34,13 @@ FAKE_HOST_END=quiet "$top/scripts/run" --vault "$top/A" >"$top/quiet.out" 2>"$to
 expect_equal "quiet host exits" "$status" 1
 expect_match "quiet host" "$(cat "$top/quiet.err")" "The host ended without telling how the task ended"
 
+# A host that dies while its CAD application holds its output open: the run ends the application, and says that the
+# host told no status.
+status=0
+FAKE_HOST_END=dies timeout 10 "$top/scripts/run" --vault "$top/A" >"$top/dies.out" 2>"$top/dies.err" || status=$?
+expect_equal "dying host exits" "$status" 1
+expect_match "dying host" "$(cat "$top/dies.err")" "The host ended without telling how the task ended"
+
 # Names: a kind in another case, a kind misspelt, a file whose local copy is gone.
 rm -f "$FAKE_HOST_ARGUMENTS"
 run_in kind Print --vault "$top/A" Bracket.vxtprt

@@ -407,6 +407,40 @@ TEST(Library, InformationFunctions)
     });
 }
 
+TEST(Library, ErrorsHaveTheLanguagesTexts)
+{
+    const std::pair<long, std::wstring> cases[] = {
+        {14, L"Out of string space"},
+        {35, L"Sub or Function not defined"},
+        {54, L"Bad file mode"},
+        {57, L"Device I/O error"},
+        {58, L"File already exists"},
+        {61, L"Disk full"},
+        {62, L"Input past end of file"},
+        {71, L"Disk not ready"},
+        {92, L"For loop not initialized"},
+        {321, L"Invalid file format"},
+        {380, L"Invalid property value"},
+        {440, L"Automation error"},
+        {448, L"Named argument not found"},
+        {461, L"Method or data member not found"},
+        {746, L"Replacements too long"},
+        {1, L"Application-defined or object-defined error"},
+        {1000, L"Application-defined or object-defined error"},
+    };
+    for (const auto& [number, text] : cases)
+    {
+        const std::wstring raised = L"On Error Resume Next|Err.Raise " + std::to_wstring(number) + L"|";
+        EXPECT_EQ(goRun(L"r = Error(" + std::to_wstring(number) + L")"), text) << number;
+        EXPECT_EQ(goRun(raised + L"r = Err.Description"), text) << number;
+        // What the host is told of one that nothing handles.
+        EXPECT_EQ(
+            goRunMacro(goLines(L"Sub main()|Error " + std::to_wstring(number) + L"|End Sub"), L"main", {}).moMessage,
+            L"Run-time error " + std::to_wstring(number) + L": " + text)
+            << number;
+    }
+}
+
 TEST(Library, ArraysOfManyDimensions)
 {
     gvExpectResults({

@@ -149,7 +149,6 @@ TEST(Macro, AModuleWithAFaultDoesNotRun)
     gvExpectFailures(L"Compile error: ",
                      {
                          {L"", L"Not defined: undeclared", L"Sub NeverCalled()|undeclared = 1|End Sub"},
-                         {L"MsgBox \"hello\"", L"Not defined: MsgBox"},
                          {L"Dim a As Long: Dim A", L"Duplicate declaration"},
                          {L"Dim type", L"Expected: identifier"},
                          {L"Dim a As Widget", L"User-defined type not defined"},
@@ -171,6 +170,39 @@ TEST(Macro, AModuleWithAFaultDoesNotRun)
                          {L"r = \"" + std::wstring(1020, L'x') + L"\"", L"Line too long"},
                          {continued, L"Too many line continuations"},
                      });
+}
+
+TEST(Macro, WhatTheInterpreterLacksIsRefusedAsNotSupported)
+{
+    gvExpectFailures(L"Compile error: Not supported here: ",
+                     {
+                         {L"", L"user-defined types", L"Type Point|x As Long|End Type"},
+                         {L"", L"user-defined types", L"Private Type Point|x As Long|End Type"},
+                         {L"", L"enumerations", L"Public Enum Colour|Red|End Enum"},
+                         {L"", L"Property procedures", L"Property Get Size() As Long|End Property"},
+                         {L"Dim s As String * 10", L"fixed-length strings"},
+                         {L"r = Split(\"a b\", Delimiter:=\" \")", L"named arguments (Delimiter:=)"},
+                         {L"Take s:=1", L"named arguments (s:=)", L"Sub Take(s)|End Sub"},
+                         {L"Write #1, \"a\", 5", L"Write #"},
+                         {L"Input #1, r", L"Input #"},
+                         {L"Line Input #1, r", L"Line Input #"},
+                         {L"Open \"x.txt\" For Input As #1", L"Open ... For Input"},
+                         {L"MsgBox \"hello\"", L"MsgBox"},
+                         {L"r = Environ$(\"TEMP\")", L"Environ$"},
+                         {L"r = CDec(1)", L"CDec"},
+                         {L"DoEvents", L"DoEvents"},
+                         {L"Kill \"x.txt\"", L"Kill"},
+                     });
+
+    // Without Option Explicit a name is a new variable where it is assigned to, and only there.
+    const auto message = [](const std::wstring& body) {
+        return goRunMacro(L"Sub main()\r\n" + body + L"\r\nErr.Raise 999, , \"ran\"\r\nEnd Sub", L"main", {}).moMessage;
+    };
+    EXPECT_EQ(message(L"Name = 1: Dir = Name + 1: Debug.Print Dir"), L"Run-time error 999: ran");
+    EXPECT_EQ(message(L"Kill \"x.txt\""), L"Compile error: Not supported here: Kill");
+    EXPECT_EQ(message(L"v = Dir"), L"Compile error: Not supported here: Dir");
+    // The module's own procedure of such a name is its own to call.
+    EXPECT_EQ(goRun(L"MsgBox \"a\": r = Dir()", L"Sub MsgBox(s)|End Sub|Function Dir()|Dir = 2|End Function"), L"2");
 }
 
 TEST(Macro, ObjectsAreReachedByName)
@@ -236,6 +268,8 @@ TEST(Macro, PrintsToZonesColumnsAndSpaces)
         {L"Print #1, \"a\" & vbCrLf & \"b\", \"c\"", "a\r\nb" + blanks(13) + "c\r\n"},
         {L"Print #1, \"ab\" \"c\"", "abc\r\n"},
         {L"Print #1,", "\r\n"},
+        {L"Print #1, #3/5/2024#; \"x\"; #3/5/2024 1:30:00 PM#", "3/5/2024x3/5/2024 1:30:00 PM\r\n"},
+        {L"Print #1, #3/5/2024#, 1; CCur(2)", "3/5/2024" + blanks(6) + " 1  2 \r\n"},
     };
     for (const auto& [code, expected] : cases)
     {
