@@ -21,11 +21,39 @@ bool gbIsWindowsName(std::wstring_view name);
 /// Why the calling thread's last call of Windows failed, in Windows's words.
 std::wstring goLastErrorText();
 
+/// The form of a full path that Windows takes at any length: a path of MAX_PATH or more gets the "\\?\" prefix.
+std::wstring goLongPathForm(const std::wstring& path);
+
 /// The paths of the files and folders directly in a folder, sorted.
 std::vector<std::wstring> goListFolder(const std::wstring& folder);
 
-/// True for a folder, false for a file; nothing for a path that is neither or cannot be looked at.
-std::optional<bool> goIsFolder(const std::wstring& path);
+/// What a path in a folder is, as the vault may take it.
+enum class LocalKind
+{
+    Unreadable, ///< missing, or neither a file nor a folder that can be looked at
+    File,
+    Folder,
+    Link ///< a symbolic link, a junction or another reparse point, or a path that leads through one
+};
+
+/// Tells the links below one folder. Wine shows a symbolic link to a file as that file, with nothing that marks it, so
+/// a path also counts as a link when the system's own name for what it opens is not the folder's followed by the rest
+/// of the path.
+class LinkFinder
+{
+public:
+    LinkFinder() = default;
+    explicit LinkFinder(const std::wstring& root);
+
+    /// Looks only at the part of the path that exists, and only below the root.
+    LocalKind mlKindOf(const std::wstring& path) const;
+    /// Raises E_ZVR_PERMISSION_DENIED, naming the path, for one that is a link or leads through one.
+    void mvRequireNoLink(const std::wstring& path) const;
+
+private:
+    std::wstring moRoot;
+    std::wstring moRootName;
+};
 
 void gvCreateLocalFolder(const std::wstring& path);
 

@@ -92,8 +92,8 @@ std::wstring goSizeText(ULONGLONG bytes)
 // taking it for none would start the folder afresh and write over its history.
 std::optional<std::string> goReadState(const std::wstring& path)
 {
-    const UniqueHandle file = goOwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueHandle file = goOwnFile(CreateFileW(goLongPathForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file && GetLastError() == ERROR_FILE_NOT_FOUND)
         return std::nullopt;
     if (!file)
@@ -391,9 +391,10 @@ void Vault::mvKeepState()
 
     // Written aside and then put in place, so that a crash leaves the old state or the new one, never half of one.
     const std::wstring unwritten = moStatePath + kUnwrittenSuffix;
-    const ScopeGuard removeUnwritten([&] { DeleteFileW(unwritten.c_str()); });
+    const ScopeGuard removeUnwritten([&] { DeleteFileW(goLongPathForm(unwritten).c_str()); });
     gvWriteLocalFileThrough(unwritten, text);
-    if (!MoveFileExW(unwritten.c_str(), moStatePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(goLongPathForm(unwritten).c_str(), goLongPathForm(moStatePath).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         gvThrowComError(E_ZVR_IO_ERROR,
                         L"The vault's state file " + moStatePath + L" cannot be replaced: " + goLastErrorText());
     moStateWritten = std::move(text);
