@@ -77,10 +77,13 @@ private:
     std::string moText;
 };
 
+// The one way on that the vault itself offers is told too, with what it costs.
 [[noreturn]] void gvRefuseState(const std::wstring& path, const std::wstring& reason)
 {
     gvThrowComError(E_ZVR_INVALID_FILE, L"The vault's state file " + path + L" " + reason +
-                                            L" The vault and its folder are left as they are.");
+                                            L" The vault and its folder are left as they are. Remove the file to "
+                                            L"start the folder afresh, with every file at version 1: that loses the "
+                                            L"history that it keeps.");
 }
 
 std::wstring goSizeText(ULONGLONG bytes)

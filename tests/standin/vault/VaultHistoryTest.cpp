@@ -163,6 +163,8 @@ TEST_F(VaultHistory, RefusesAStateFileThatItCannotTrustAndLeavesTheFolderAsItWas
         const auto [result, message] = moStartRefused();
         EXPECT_EQ(result, E_ZVR_INVALID_FILE);
         EXPECT_THAT(message, HasSubstr(moStatePath() + L" " + row.moReason));
+        EXPECT_THAT(message, testing::EndsWith(L" Remove the file to start the folder afresh, with every file at "
+                                               L"version 1: that loses the history that it keeps."));
         EXPECT_EQ(goSnapshot(moRoot), before);
     }
 
