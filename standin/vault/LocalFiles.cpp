@@ -3,14 +3,13 @@
 #include "platform/com/ComError.h"
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
+#include "standin/machine/Links.h"
 #include "standin/vault/Errors.h"
 
 #include <shlwapi.h>
-#include <winternl.h>
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace standin
 {
@@ -22,10 +21,6 @@ constexpr DWORD kHeldBytes = 1;
 constexpr std::wstring_view kRefusedCharacters = L"\"<>|*?:/\\";
 constexpr std::array<std::wstring_view, 4> kDevices = {L"CON", L"PRN", L"AUX", L"NUL"};
 constexpr std::array<std::wstring_view, 2> kNumberedDevices = {L"COM", L"LPT"};
-constexpr wchar_t kLongPathPrefix[] = LR"(\\?\)";
-// Room for the longest name that the system gives an object, in bytes.
-constexpr ULONG kLongestSystemName = 0x10000;
-
 using UniqueFind = Unique<HANDLE, &FindClose>;
 
 // A device's name stays the device's with any extension after it.
@@ -46,23 +41,6 @@ bool gbIsDeviceName(std::wstring_view name)
 DWORD glAttributes(const std::wstring& path)
 {
     return GetFileAttributesW(goLongPathForm(path).c_str());
-}
-
-/// The name under which the system opens the path, once every link on the way has been followed.
-std::optional<std::wstring> goSystemName(const std::wstring& path)
-{
-    const UniqueHandle opened = goOwnFile(CreateFileW(goLongPathForm(path).c_str(), FILE_READ_ATTRIBUTES,
-                                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!opened)
-        return std::nullopt;
-    std::vector<OBJECT_NAME_INFORMATION> buffer(kLongestSystemName / sizeof(OBJECT_NAME_INFORMATION) + 1);
-    ULONG size = 0;
-    if (NtQueryObject(opened.get(), ObjectNameInformation, buffer.data(),
-                      static_cast<ULONG>(buffer.size() * sizeof(OBJECT_NAME_INFORMATION)), &size) != 0)
-        return std::nullopt;
-    const UNICODE_STRING& name = buffer.front().Name;
-    return std::wstring(name.Buffer, name.Length / sizeof(wchar_t));
 }
 
 // A link that leads nowhere is not shown under Wine, and a file made over it would be made where it leads: a name
@@ -104,15 +82,6 @@ std::wstring goLastErrorText()
                    static_cast<DWORD>(std::size(text)), nullptr);
     const std::wstring said = goTrim(text);
     return said.empty() ? goFormat(L"Windows error %lu.", error) : said;
-}
-
-std::wstring goLongPathForm(const std::wstring& path)
-{
-    if (gbFitsPathLimit(path) || path.starts_with(kLongPathPrefix))
-        return path;
-    if (path.starts_with(LR"(\\)"))
-        return std::wstring(kLongPathPrefix) + L"UNC" + path.substr(1);
-    return kLongPathPrefix + path;
 }
 
 // Listed by the system itself, which takes a folder at any depth.

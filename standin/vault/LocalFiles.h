@@ -4,6 +4,7 @@
 // the path when a person has to act on it.
 
 #include "platform/win/Handles.h"
+#include "standin/machine/Links.h"
 
 #include <optional>
 #include <string>
@@ -20,9 +21,6 @@ bool gbIsWindowsName(std::wstring_view name);
 
 /// Why the calling thread's last call of Windows failed, in Windows's words.
 std::wstring goLastErrorText();
-
-/// The form of a full path that Windows takes at any length: a path of MAX_PATH or more gets the "\\?\" prefix.
-std::wstring goLongPathForm(const std::wstring& path);
 
 /// The paths of the files and folders directly in a folder, sorted.
 std::vector<std::wstring> goListFolder(const std::wstring& folder);

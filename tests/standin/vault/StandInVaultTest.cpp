@@ -1,13 +1,13 @@
 #include "platform/com/ComObject.h"
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
-#include "platform/win/Module.h"
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
 #include "standin/vault/LanguageComponent.h"
 #include "standin/vault/Listing.h"
 #include "standin/vault/LocalFiles.h"
 #include "standin/vault/PipeService.h"
+#include "tests/support/UnixFiles.h"
 #include "tests/support/vault/VaultFixture.h"
 
 #include <gmock/gmock.h>
@@ -22,68 +22,6 @@ using testing::IsEmpty;
 
 namespace
 {
-/// The Unix path of a Windows one, as Wine maps it.
-std::wstring goUnixPath(const std::wstring& path)
-{
-    using UnixName = char*(CDECL*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    char* name = unixName ? unixName(path.c_str()) : nullptr;
-    if (!name)
-        return {};
-    const std::wstring unixPath = goFromBytes(name, CP_UTF8);
-    HeapFree(GetProcessHeap(), 0, name);
-    return unixPath;
-}
-
-/// Runs a Unix shell's command, which Wine starts as it starts a program of its own, though with no handle to wait on:
-/// Windows here makes no symbolic links. The command's status is written to a file, which is waited for.
-void gvRunUnix(const std::wstring& command)
-{
-    const std::wstring done =
-        goJoinPath(goParentFolder(goModulePath(nullptr)), goFormat(L"unix-%lu.done", GetCurrentProcessId()));
-    DeleteFileW(done.c_str());
-    std::wstring commandLine = LR"(Z:\bin\sh -c ")" + command + L"; echo $? >'" + goUnixPath(done) + L"'\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(
-        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        << commandLine;
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
-    std::optional<std::string> status;
-    for (int round = 0; round < 1000 && !(status = goReadFile(done)); ++round)
-        Sleep(10);
-    DeleteFileW(done.c_str());
-    ASSERT_EQ(status, "0\n") << commandLine;
-}
-
-/// Symbolic links that a person has put into a folder, taken away again before the folder is, whose clean-up would
-/// otherwise follow them.
-class SymbolicLinks
-{
-public:
-    SymbolicLinks(const std::wstring& folder, const std::vector<std::pair<std::wstring, std::wstring>>& namesAndTargets)
-    {
-        for (const auto& [name, target] : namesAndTargets)
-        {
-            moPaths.push_back(goJoinPath(folder, name));
-            gvRunUnix(L"ln -s '" + goUnixPath(target) + L"' '" + goUnixPath(moPaths.back()) + L"'");
-        }
-    }
-    SymbolicLinks(const SymbolicLinks&) = delete;
-    SymbolicLinks& operator=(const SymbolicLinks&) = delete;
-    ~SymbolicLinks()
-    {
-        for (const std::wstring& path : moPaths)
-            gvRunUnix(L"rm -f '" + goUnixPath(path) + L"'");
-    }
-
-private:
-    std::vector<std::wstring> moPaths;
-};
-
 bool gbIsReadOnly(const File& file)
 {
     return (GetFileAttributesW(file.moPath.c_str()) & FILE_ATTRIBUTE_READONLY) != 0;
