@@ -111,8 +111,10 @@ LinkFinder::LinkFinder(const std::wstring& root) : moRoot(root)
     moRootName = goTrimRight(*name, L"\\");
 }
 
-LocalKind LinkFinder::mlKindOf(const std::wstring& path) const
+LocalKind LinkFinder::mlKindOf(const std::wstring& given) const
 {
+    // The system's name is a plain one, without "." or "..", doubled separators or one at the end.
+    const std::wstring path = goTrimRight(goCanonicalPath(given), L"\\");
     std::optional<LocalKind> kind; // of the path itself, once it is seen to be there
     bool named = false;            // only the deepest part that is there needs its name compared
     for (std::wstring part = path; gbStartsWithNoCase(part, moRoot + L'\\'); part = goParentFolder(part))

@@ -462,6 +462,11 @@ TEST_F(StandInVault, NeitherReadsNorWritesNorFollowsALinkInItsFolder)
         {L"fetch through a link", [&] { moVault.mvFetch(held); }},
         {L"check out through a link", [&] { moVault.mvCheckOut(held); }},
         {L"remove through a link", [&] { moVault.mvRemoveFile(held, true); }},
+        {L"look a link up",
+         [&] {
+             ComPtr<IZvrFile> file;
+             glCheck(moVaultObject->mlGetFileFromPath(Bstr(moPath(L"Bracket_vxtprt_Default.pdf")), nullptr, &file));
+         }},
     };
     for (const auto& [attempt, body] : attempts)
         EXPECT_EQ(glGuard(body), E_ZVR_PERMISSION_DENIED) << attempt;
