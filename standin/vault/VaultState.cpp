@@ -351,6 +351,9 @@ File& Vault::moTakeFile(long id, long folderId, const std::wstring& name)
 
 void Vault::mvHoldAndLoadState()
 {
+    // The state, the file that it is written aside to and the lock file are opened and written as they stand.
+    for (const wchar_t* suffix : {L"", kUnwrittenSuffix, kHoldSuffix})
+        mvRequireNoLink(moStatePath + suffix);
     moHold = FolderHold(moRootPath, moStatePath + kHoldSuffix);
     try
     {
