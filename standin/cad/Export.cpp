@@ -3,6 +3,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
 #include "standin/cad/Journal.h"
+#include "standin/machine/Links.h"
 
 #include <algorithm>
 
@@ -87,7 +88,12 @@ long glWrite(const Document& document, const std::wstring& path, const Record& r
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return vxSaveError_ReadOnly;
-    if (gbWriteRecord(path, record, GENERIC_WRITE, CREATE_ALWAYS))
+    // A link at the output's name would have the output written where it leads, out of the vault's folder too. One that
+    // leads nowhere is not shown under Wine, so a name that shows nothing is only made anew.
+    if (gbIsLinkedName(path))
+        return vxSaveError_WriteFailed;
+    const DWORD disposition = attributes == INVALID_FILE_ATTRIBUTES ? CREATE_NEW : CREATE_ALWAYS;
+    if (gbWriteRecord(path, record, GENERIC_WRITE, disposition))
         return 0;
     return GetLastError() == ERROR_PATH_NOT_FOUND ? vxSaveError_MissingFolder : vxSaveError_WriteFailed;
 }

@@ -7,6 +7,7 @@
 #include "standin/document/Record.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace standin
 {
@@ -30,6 +31,20 @@ _variant_t goParseValue(const std::wstring& text)
         return text == L"true";
     return goTextVariant(text);
 }
+
+bool gbParseDecimal(const std::wstring& text, double& real)
+{
+    return gbParseAll(goToBytes(text, CP_UTF8), real) && std::isfinite(real);
+}
+
+constexpr struct
+{
+    VARTYPE mlType;
+    const wchar_t* moDescription;
+} kTypeNames[] = {
+    {VT_BOOL, L"true or false"}, {VT_I4, L"a whole number"}, {VT_R4, L"a decimal"},
+    {VT_R8, L"a decimal"},       {VT_BSTR, L"a text"},
+};
 
 TaskKind glParseKind(const std::wstring& text)
 {
@@ -58,11 +73,43 @@ void gvApplyOption(Request& request, const std::wstring& option, const std::wstr
     else if (option == L"--keep-macro")
         request.moMacroCopyPath = goCanonicalPath(value);
     else if (const auto [name, text] = goSplitOnce(value, L'='); option == L"--set")
+    {
         request.moVariables[name] = goParseValue(text);
+        request.moTexts[name] = text;
+    }
     else
         gvThrowComError(E_INVALIDARG, L"There is no option " + option + L".");
 }
 } // namespace
+
+std::optional<_variant_t> goParseValueAs(const std::wstring& text, VARTYPE type)
+{
+    long whole = 0;
+    double real = 0;
+    switch (type)
+    {
+    case VT_BOOL:
+        return text == L"true" || text == L"false" ? std::optional<_variant_t>(text == L"true") : std::nullopt;
+    case VT_I4:
+        return gbParseAll(goToBytes(text, CP_UTF8), whole) ? std::optional<_variant_t>(whole) : std::nullopt;
+    case VT_R4:
+        return gbParseDecimal(text, real) ? std::optional<_variant_t>(static_cast<float>(real)) : std::nullopt;
+    case VT_R8:
+        return gbParseDecimal(text, real) ? std::optional<_variant_t>(real) : std::nullopt;
+    case VT_BSTR:
+        return goTextVariant(text);
+    default:
+        return goParseValue(text);
+    }
+}
+
+std::wstring goDescribeType(VARTYPE type)
+{
+    for (const auto& each : kTypeNames)
+        if (each.mlType == type)
+            return each.moDescription;
+    return goFormat(L"a value of the type %u", static_cast<unsigned>(type));
+}
 
 Request goParseRequest(const std::vector<std::wstring>& arguments)
 {

@@ -2,6 +2,8 @@
 
 #include "standin/host/Host.h"
 
+#include <optional>
+
 namespace standin
 {
 /// One run, as the host program's arguments describe it:
@@ -15,9 +17,17 @@ struct Request
     /// Relative to the vault. When none was named, a person is asked; with nobody there, it is the vault's root.
     std::vector<std::wstring> moPaths;
     NameMap<_variant_t> moVariables; ///< the macro among them
+    NameMap<std::wstring> moTexts;   ///< of the variables given with `--set`, as they were written
     std::wstring moMacroCopyPath;
 };
 
 /// Raises E_INVALIDARG with a description of what is wrong.
 Request goParseRequest(const std::vector<std::wstring>& arguments);
+
+/// The value of a text for a variable of that type; nothing when it does not fit. A type that a task variable does
+/// not have takes the value that the text looks like.
+std::optional<_variant_t> goParseValueAs(const std::wstring& text, VARTYPE type);
+
+/// How a person would name the values of that type: "true or false".
+std::wstring goDescribeType(VARTYPE type);
 } // namespace standin

@@ -30,7 +30,8 @@ public:
             gvRequire(moVault.moFindFolderAsGiven(folder) != nullptr, E_ZVR_FOLDER_NOT_FOUND);
             gvRequire(!Vault::mzbIsStateFile(file), E_ZVR_PERMISSION_DENIED);
             gvRequire((flags & kReportNamesHeld) != 0 || !moVault.moFindFileAsGiven(file), E_ZVR_NAME_ALREADY_EXISTS);
-            gvRequire(gbFileExists(file), E_ZVR_LOCAL_FILE_NOT_FOUND);
+            moVault.mvRequireNoLink(file);
+            gvRequire(gbFileExists(goLongPathForm(file)), E_ZVR_LOCAL_FILE_NOT_FOUND);
             moPaths.push_back(file);
         });
     }

@@ -72,6 +72,7 @@ private:
 
     void mvFetch(File& file, long version, IZvrGetOpCallback* callback)
     {
+        moVault.mvRequireNoLink(file.moPath);
         if (mzbMayReplaceLocalCopy(file, callback))
             moVault.mvFetch(file, version);
         for (const Reference& reference : file.moVersion(version).moReferences)
@@ -80,7 +81,7 @@ private:
 
     static bool mzbMayReplaceLocalCopy(File& file, IZvrGetOpCallback* callback)
     {
-        if (!gbFileExists(file.moPath) || file.mlLocalVersion() != 0)
+        if (!gbFileExists(goLongPathForm(file.moPath)) || file.mlLocalVersion() != 0)
             return true;
         VARIANT_BOOL replace = VARIANT_FALSE;
         glCheck(callback->mlAskToReplaceLocalFile(0, Bstr(file.moPath), &replace));

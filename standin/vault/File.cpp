@@ -3,6 +3,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
 #include "standin/vault/Errors.h"
+#include "standin/vault/LocalFiles.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ std::wstring File::moLatestRevision() const
 
 long File::mlLocalVersion()
 {
-    return goReadFile(moPath) == moVersion(mlFetchedVersion).moContent ? mlFetchedVersion : 0;
+    return goReadFile(goLongPathForm(moPath)) == moVersion(mlFetchedVersion).moContent ? mlFetchedVersion : 0;
 }
 
 bool File::mbIsDrawing() const

@@ -58,6 +58,7 @@ public:
             return E_POINTER;
         return mlServe({"IZvrFile::mlIsLocalCopyCurrent", moPath}, [&] {
             const long wanted = moFile().mlResolveVersion(glNumberArgument(version));
+            moVault.mvRequireNoLink(moFile().moPath);
             *localVersion = moFile().mlLocalVersion();
             *current = glVariantBool(*localVersion == wanted);
         });

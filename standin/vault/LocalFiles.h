@@ -4,6 +4,7 @@
 // the path when a person has to act on it.
 
 #include "platform/win/Handles.h"
+#include "standin/machine/Links.h"
 
 #include <optional>
 #include <string>
@@ -24,8 +25,33 @@ std::wstring goLastErrorText();
 /// The paths of the files and folders directly in a folder, sorted.
 std::vector<std::wstring> goListFolder(const std::wstring& folder);
 
-/// True for a folder, false for a file; nothing for a path that is neither or cannot be looked at.
-std::optional<bool> goIsFolder(const std::wstring& path);
+/// What a path in a folder is, as the vault may take it.
+enum class LocalKind
+{
+    Unreadable, ///< missing, or neither a file nor a folder that can be looked at
+    File,
+    Folder,
+    Link ///< a symbolic link, a junction or another reparse point, or a path that leads through one
+};
+
+/// Tells the links below one folder. Wine shows a symbolic link to a file as that file, with nothing that marks it, so
+/// a path also counts as a link when the system's own name for what it opens is not the folder's followed by the rest
+/// of the path.
+class LinkFinder
+{
+public:
+    LinkFinder() = default;
+    explicit LinkFinder(const std::wstring& root);
+
+    /// Looks only at the part of the path that exists, and only below the root.
+    LocalKind mlKindOf(const std::wstring& path) const;
+    /// Raises E_ZVR_PERMISSION_DENIED, naming the path, for one that is a link or leads through one.
+    void mvRequireNoLink(const std::wstring& path) const;
+
+private:
+    std::wstring moRoot;
+    std::wstring moRootName;
+};
 
 void gvCreateLocalFolder(const std::wstring& path);
 

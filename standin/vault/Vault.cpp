@@ -37,7 +37,7 @@ std::vector<long> goIdsWhere(const NameMap<long>& all, Condition&& holds)
 } // namespace
 
 Vault::Vault(const std::wstring& root, History history)
-    : moComputer(goGetComputerName()), moRootPath(goPlainPath(root)),
+    : moComputer(goGetComputerName()), moRootPath(goPlainPath(root)), moLinks(moRootPath),
       moStatePath(history == History::KeptInFolder ? goJoinPath(moRootPath, kStateFileName) : L"")
 {
     moEnterFolder(moRootPath);
@@ -59,10 +59,10 @@ std::vector<File*> Vault::moAddLocalContents(const Folder& folder)
     std::vector<File*> files;
     for (const std::wstring& path : goListFolder(folder.moPath))
     {
-        const std::optional<bool> isFolder = goIsFolder(path);
-        if (mzbIsStateFile(path) || !mbCanTake(path, isFolder))
+        const LocalKind kind = moLinks.mlKindOf(path);
+        if (mzbIsStateFile(path) || !mbCanTake(path, kind))
             continue;
-        if (*isFolder)
+        if (kind == LocalKind::Folder)
             std::ranges::copy(moAddLocalContents(moAddFolder(path)), std::back_inserter(files));
         else if (!moFindFile(path))
             files.push_back(&moAddFile(path));
@@ -71,11 +71,14 @@ std::vector<File*> Vault::moAddLocalContents(const Folder& folder)
 }
 
 // Windows would open such a name as another, or not at all, and the vault would make a folder of what it did not find.
-bool Vault::mbCanTake(const std::wstring& path, const std::optional<bool>& isFolder)
+// A link may lead out of the folder, where the vault would write, and set read-only, what is not its own.
+bool Vault::mbCanTake(const std::wstring& path, LocalKind kind)
 {
     const wchar_t* reason = !gbIsWindowsName(goFileName(path)) ? L"Windows does not take this name"
-                            : !isFolder                        ? L"it is neither a file nor a folder that can be read"
-                                                               : nullptr;
+                            : kind == LocalKind::Link
+                                ? L"it is a symbolic link or another reparse point, which the vault does not follow"
+                            : kind == LocalKind::Unreadable ? L"it is neither a file nor a folder that can be read"
+                                                            : nullptr;
     if (!reason)
         return true;
     const std::wstring line = moRelativePath(path) + L": " + reason + L", so the vault passes it over.";

@@ -85,6 +85,10 @@ public:
 
     bool mbMay(Access needed, const File& file);
 
+    /// Raises E_ZVR_PERMISSION_DENIED, naming the path, for a local path that is a link or leads through one: the vault
+    /// neither reads nor writes through a link, which may lead out of its folder.
+    void mvRequireNoLink(const std::wstring& path) const { moLinks.mvRequireNoLink(path); }
+
     // The ids of what the user can see directly in a folder, in the order of the names.
     std::vector<long> moListFiles(const Folder& folder);
     std::vector<long> moListSubFolders(const Folder& folder);
@@ -146,11 +150,12 @@ private:
     Folder& moEnterFolder(const std::wstring& fullPath);
     std::vector<File*> moAddLocalContents(const Folder& folder);
     /// False, with a line in the list of what was passed over, for what the vault cannot take from its folder.
-    bool mbCanTake(const std::wstring& path, const std::optional<bool>& isFolder);
+    bool mbCanTake(const std::wstring& path, LocalKind kind);
     void mvRefuseOthersCheckOut(const File& file) const;
     void mvReadDocument(const File& file, Version& version);
 
     std::wstring moRootPath;
+    LinkFinder moLinks;
     std::wstring moStatePath;   ///< empty when the history is not kept
     std::string moStateWritten; ///< what the state file holds
     FolderHold moHold;

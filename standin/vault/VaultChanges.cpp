@@ -38,6 +38,7 @@ Folder& Vault::moAddFolder(const std::wstring& path)
     gvRequire(!moFindFile(fullPath), E_ZVR_NAME_ALREADY_EXISTS);
     Folder& parent = moAddFolder(goParentFolder(fullPath));
     gvRequire(parent.mlAccess == Access::Write, E_ZVR_PERMISSION_DENIED);
+    mvRequireNoLink(fullPath);
     gvCreateLocalFolder(fullPath);
 
     Folder& folder = moEnterFolder(goJoinPath(parent.moPath, goFileName(fullPath)));
@@ -52,6 +53,7 @@ File& Vault::moStoreFile(const std::wstring& path, std::string_view content)
     File* known = moFindFile(fullPath);
     if (known)
         mvCheckOut(*known);
+    mvRequireNoLink(fullPath);
     gvWriteLocalFile(fullPath, content);
 
     File& file = known ? *known : moAddFile(fullPath);
@@ -63,7 +65,8 @@ File& Vault::moAddFile(const std::wstring& path)
 {
     const std::wstring fullPath = moFullPath(path);
     gvRequire(!moFindFile(fullPath), E_ZVR_NAME_ALREADY_EXISTS);
-    gvRequire(gbFileExists(fullPath), E_ZVR_LOCAL_FILE_NOT_FOUND);
+    mvRequireNoLink(fullPath);
+    gvRequire(gbFileExists(goLongPathForm(fullPath)), E_ZVR_LOCAL_FILE_NOT_FOUND);
     Folder& folder = moGetFolder(goParentFolder(fullPath));
     gvRequire(folder.mlAccess == Access::Write, E_ZVR_PERMISSION_DENIED);
 
@@ -83,7 +86,10 @@ void Vault::mvRemoveFile(File& file, bool removeLocalCopy)
     gvRequire(mbMay(Access::Write, file), E_ZVR_PERMISSION_DENIED);
     mvRefuseOthersCheckOut(file);
     if (removeLocalCopy)
-        gvRequire(gbDeleteFile(file.moPath), E_ZVR_IO_ERROR);
+    {
+        mvRequireNoLink(file.moPath);
+        gvRequire(gbDeleteFile(goLongPathForm(file.moPath)), E_ZVR_IO_ERROR);
+    }
 
     moGetFolder(file.mlFolderId).moFileIds.erase(goFileName(file.moPath));
     moFileIds.erase(file.moPath);
@@ -93,6 +99,7 @@ void Vault::mvRemoveFile(File& file, bool removeLocalCopy)
 void Vault::mvFetch(File& file, long version)
 {
     gvRequire(mbMay(Access::Read, file), E_ZVR_PERMISSION_DENIED);
+    mvRequireNoLink(file.moPath);
     const long wanted = file.mlResolveVersion(version);
     // A file that was never checked in has no content but its local copy.
     if (file.moVersions.empty())
@@ -140,7 +147,8 @@ Version& Vault::moGetDraft(File& file) const
 void Vault::mvCheckIn(File& file, const std::wstring& comment, bool keepNewReferences)
 {
     Version version = moGetDraft(file);
-    std::optional<std::string> content = goReadFile(file.moPath);
+    mvRequireNoLink(file.moPath);
+    std::optional<std::string> content = goReadFile(goLongPathForm(file.moPath));
     gvRequire(content.has_value(), E_ZVR_LOCAL_FILE_NOT_FOUND);
     version.moContent = std::move(*content);
     version.moComment = comment;

@@ -70,6 +70,9 @@ public:
             return E_POINTER;
         const std::wstring wanted = goText(path);
         return mlServe({"IZvrVault5::mlGetFileFromPath", wanted}, [&] {
+            // Whoever asks about a path where a link stands is about to use it, and it leads who knows where: under
+            // Wine, deleting a link deletes what it leads to.
+            moVault.mvRequireNoLink(wanted);
             const File* found = moVault.moFindFileAsGiven(wanted);
             if (!found)
                 return S_FALSE;

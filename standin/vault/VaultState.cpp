@@ -77,10 +77,13 @@ private:
     std::string moText;
 };
 
+// The one way on that the vault itself offers is told too, with what it costs.
 [[noreturn]] void gvRefuseState(const std::wstring& path, const std::wstring& reason)
 {
     gvThrowComError(E_ZVR_INVALID_FILE, L"The vault's state file " + path + L" " + reason +
-                                            L" The vault and its folder are left as they are.");
+                                            L" The vault and its folder are left as they are. Remove the file to "
+                                            L"start the folder afresh, with every file at version 1: that loses the "
+                                            L"history that it keeps.");
 }
 
 std::wstring goSizeText(ULONGLONG bytes)
@@ -92,8 +95,8 @@ std::wstring goSizeText(ULONGLONG bytes)
 // taking it for none would start the folder afresh and write over its history.
 std::optional<std::string> goReadState(const std::wstring& path)
 {
-    const UniqueHandle file = goOwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueHandle file = goOwnFile(CreateFileW(goLongPathForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file && GetLastError() == ERROR_FILE_NOT_FOUND)
         return std::nullopt;
     if (!file)
@@ -348,6 +351,9 @@ File& Vault::moTakeFile(long id, long folderId, const std::wstring& name)
 
 void Vault::mvHoldAndLoadState()
 {
+    // The state, the file that it is written aside to and the lock file are opened and written as they stand.
+    for (const wchar_t* suffix : {L"", kUnwrittenSuffix, kHoldSuffix})
+        mvRequireNoLink(moStatePath + suffix);
     moHold = FolderHold(moRootPath, moStatePath + kHoldSuffix);
     try
     {
@@ -391,9 +397,10 @@ void Vault::mvKeepState()
 
     // Written aside and then put in place, so that a crash leaves the old state or the new one, never half of one.
     const std::wstring unwritten = moStatePath + kUnwrittenSuffix;
-    const ScopeGuard removeUnwritten([&] { DeleteFileW(unwritten.c_str()); });
+    const ScopeGuard removeUnwritten([&] { DeleteFileW(goLongPathForm(unwritten).c_str()); });
     gvWriteLocalFileThrough(unwritten, text);
-    if (!MoveFileExW(unwritten.c_str(), moStatePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(goLongPathForm(unwritten).c_str(), goLongPathForm(moStatePath).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         gvThrowComError(E_ZVR_IO_ERROR,
                         L"The vault's state file " + moStatePath + L" cannot be replaced: " + goLastErrorText());
     moStateWritten = std::move(text);

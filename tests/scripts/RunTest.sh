@@ -54,4 +54,14 @@ run_in gone --vault "$top/A" Gone.vxtprt Other.vxtprt
 expect_match "missing local copy" "$(cat "$top/gone.err")" "^The local copy of Gone.vxtprt is missing"
 run_in other --vault "$top/A" Other.vxtprt
 expect_match "not in the vault" "$(cat "$top/other.err")" "^The vault does not hold Other.vxtprt"
+# Only a path that the state holds is missing: not the same name in another folder, nor a name that it would match as a
+# pattern.
+printf '%s\n' 'folder 1 "" "write"' 'folder 5 "Sub" "write"' 'file 6 5 "D%c3%a9ep.vxtprt" "write" 1' \
+    'file 4 1 "Gone.vxtprt" "write" 1' >"$top/A/.vault-state"
+run_in deep --vault "$top/A" sub/déep.vxtprt
+expect_match "missing below the root" "$(cat "$top/deep.err")" "^The local copy of sub/déep.vxtprt is missing"
+for path in Sub/Gone.vxtprt G..e.vxtprt Dép.vxtprt; do
+    run_in elsewhere --vault "$top/A" "$path"
+    expect_match "$path not in the vault" "$(cat "$top/elsewhere.err")" "^The vault does not hold $path"
+done
 finish_checks

@@ -81,18 +81,60 @@ std::vector<std::wstring> goTakeNewNames(std::vector<std::wstring> arguments, Ne
 
 // A name that the setup did not write is a slip of the pen far more often than a new variable, and set without a word
 // it would leave the task as its setup made it: "ReplaceOuput=false" would let outputs be replaced.
-void gvRequireWrittenNames(const Task& configuration, const Request& request, const NewNames& newNames)
+void gvRequireWrittenNames(const NameMap<_variant_t>& written, const Request& request, const NewNames& newNames)
 {
     for (const auto& [name, value] : request.moVariables)
-        if (!configuration.moVariables.contains(name) && !newNames.contains(name))
+        if (!written.contains(name) && !newNames.contains(name))
         {
-            std::vector<std::wstring> written;
-            for (const auto& [writtenName, writtenValue] : configuration.moVariables)
-                written.push_back(writtenName);
+            std::vector<std::wstring> names;
+            for (const auto& [writtenName, writtenValue] : written)
+                names.push_back(writtenName);
             gvThrowComError(E_INVALIDARG, L"The setup of the task did not write the variable " + name +
                                               L". Set one that it did not write with --set-new. It wrote " +
-                                              goJoin(written, L", ") + L".");
+                                              goJoin(names, L", ") + L".");
         }
+}
+
+/// The variables that the setup of a task of that kind writes. They are learnt from a setup on a vault of an empty
+/// folder of its own, since opening the vault of the run checks in and makes read-only what its folder holds.
+NameMap<_variant_t> goWrittenVariables(TaskKind kind)
+{
+    std::wstring folder;
+    for (int attempt = 0; folder.empty() || !CreateDirectoryW(folder.c_str(), nullptr); ++attempt)
+    {
+        gvRequire(attempt < 100, E_FAIL);
+        folder = goJoinPath(std::filesystem::temp_directory_path().native(),
+                            goFormat(L"vx-setup-%lu-%d", GetCurrentProcessId(), attempt));
+    }
+    const ScopeGuard removeFolder([&] { RemoveDirectoryW(folder.c_str()); });
+    Vault vault(folder);
+    Host host(vault, goCreateRegisteredAddIn(), kind);
+    host.mvSetUp();
+    return host.moConfiguration.moVariables;
+}
+
+// A value that does not fit the type that the setup gave its variable would fail the run later with a code alone, or
+// be read as another value: "ReplaceOutput=flase" is a text, not false.
+Request goTypeVariables(Request request, const NameMap<_variant_t>& written, const NewNames& newNames)
+{
+    gvRequireWrittenNames(written, request, newNames);
+    for (auto& [name, value] : request.moVariables)
+    {
+        const _variant_t* writtenValue = goFind(written, name);
+        const std::wstring* text = goFind(request.moTexts, name);
+        if (!writtenValue || !text)
+            continue;
+        if (newNames.contains(name))
+            gvThrowComError(E_INVALIDARG, L"The setup of the task writes the variable " + name +
+                                              L" itself, so --set is the option for it, not --set-new.");
+        const std::optional<_variant_t> typed = goParseValueAs(*text, writtenValue->vt);
+        if (!typed)
+            gvThrowComError(E_INVALIDARG, L"The value \"" + *text + L"\" does not fit the variable " + name +
+                                              L", which the setup of the task wrote as " +
+                                              goDescribeType(writtenValue->vt) + L".");
+        value = *typed;
+    }
+    return request;
 }
 
 void gvSetVariables(Task& task, const Request& request)
@@ -106,7 +148,7 @@ StatusReport goCarryOutUnattended(const Request& request, const NewNames& newNam
 {
     host.moOnMessage = [](const std::wstring& text) { gvPrintLine(L"Message: " + text); };
     host.mvSetUp();
-    gvRequireWrittenNames(host.moConfiguration, request, newNames);
+    gvRequireWrittenNames(host.moConfiguration.moVariables, request, newNames);
     gvSetVariables(host.moConfiguration, request);
     if (!host.mbLaunch(selection))
         return goFailure(E_ABORT, kLaunchCancelled);
@@ -125,7 +167,8 @@ StatusReport goCarryOutAttended(const Request& request, const NewNames& newNames
     gvShowBrowsersFor(vault);
     if (!host.mbShowSetup())
         return goFailure(E_ABORT, L"The setup was cancelled.");
-    gvRequireWrittenNames(host.moConfiguration, request, newNames);
+    // The kind may have been changed in the setup.
+    gvRequireWrittenNames(host.moConfiguration.moVariables, request, newNames);
     gvSetVariables(host.moConfiguration, request);
     if (!host.mbShowLaunch(selection))
         return goFailure(E_ABORT, kLaunchCancelled);
@@ -135,8 +178,10 @@ StatusReport goCarryOutAttended(const Request& request, const NewNames& newNames
     return outcome;
 }
 
-StatusReport goCarryOut(const Request& request, const NewNames& newNames)
+StatusReport goCarryOut(const Request& given, const NewNames& newNames)
 {
+    // A refused run leaves the vault's folder as it was.
+    const Request request = goTypeVariables(given, goWrittenVariables(given.mlKind), newNames);
     gvKeepMacros(request.moMacroCopyPath);
     const ScopeGuard stopKeeping([] { gvKeepMacros({}); });
 

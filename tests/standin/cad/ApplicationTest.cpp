@@ -4,6 +4,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Text.h"
 #include "standin/machine/Programs.h"
+#include "tests/support/UnixFiles.h"
 #include "tests/support/cad/CadStandIn.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +156,14 @@ TEST_F(CadApplication, RefusesWhatItCannotOpenSaveOrPrint)
     EXPECT_EQ(mlSave(drawing, L"D.stl"), vxSaveError_InvalidFileExtension);
     EXPECT_EQ(mlSave(drawing, LR"(Nowhere\D.pdf)"), vxSaveError_MissingFolder);
     EXPECT_EQ(mlSave(drawing, L"Locked.pdf"), vxSaveError_ReadOnly);
+    // A link at an output's name, to a file or to nowhere, is not written through.
+    const std::wstring outside = moFolder.moWrite(L"Outside.pdf", "outside");
+    const SymbolicLinks links(moFolder.moPath(),
+                              {{L"Linked.pdf", outside}, {L"Dangling.pdf", moFolder.moPath(L"Gone.pdf")}});
+    EXPECT_EQ(mlSave(drawing, L"Linked.pdf"), vxSaveError_WriteFailed);
+    EXPECT_EQ(mlSave(drawing, L"Dangling.pdf"), vxSaveError_WriteFailed);
+    EXPECT_EQ(goReadFile(outside), "outside");
+    EXPECT_FALSE(gbFileExists(moFolder.moPath(L"Gone.pdf")));
     EXPECT_EQ(mlSave(moOpenNew(L"Ole.vxtdrw", "Vextor drawing\nole objects = 1"), L"O.pdf"), vxSaveError_NotSupported);
     EXPECT_EQ(moApplication->SetUserPreferenceToggle(vxDxfVersion, VARIANT_TRUE), E_INVALIDARG);
 

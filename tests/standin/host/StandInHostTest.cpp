@@ -76,3 +76,31 @@ TEST(StandInHostRequest, AValueHasTheTypeThatItLooksLike)
     for (const auto& [text, type] : cases)
         EXPECT_EQ(goParseRequest({L"print", L"vault", L"--set", L"X=" + text}).moVariables[L"X"].vt, type) << text;
 }
+
+TEST(StandInHostRequest, AValueIsTakenAsTheTypeOfItsVariableOrNotAtAll)
+{
+    const struct
+    {
+        const wchar_t* moText;
+        VARTYPE mlType;
+        std::optional<_variant_t> moValue;
+    } cases[] = {
+        {L"true", VT_BOOL, _variant_t(true)},   {L"false", VT_BOOL, _variant_t(false)},
+        {L"flase", VT_BOOL, std::nullopt},      {L"1", VT_BOOL, std::nullopt},
+        {L"-12", VT_I4, _variant_t(-12L)},      {L"5.5", VT_I4, std::nullopt},
+        {L"99999999999", VT_I4, std::nullopt},  {L"", VT_I4, std::nullopt},
+        {L"2", VT_R8, _variant_t(2.0)},         {L"0.5", VT_R4, _variant_t(0.5F)},
+        {L"nan", VT_R8, std::nullopt},          {L"1.2.3", VT_R8, std::nullopt},
+        {L"12", VT_BSTR, goTextVariant(L"12")}, {L"12", VT_EMPTY, _variant_t(12L)},
+    };
+    for (const auto& row : cases)
+    {
+        const std::optional<_variant_t> value = goParseValueAs(row.moText, row.mlType);
+        ASSERT_EQ(value.has_value(), row.moValue.has_value()) << row.moText << " as " << row.mlType;
+        if (value)
+        {
+            EXPECT_EQ(std::pair(value->vt, goToText(*value)), std::pair(row.moValue->vt, goToText(*row.moValue)))
+                << row.moText << " as " << row.mlType;
+        }
+    }
+}

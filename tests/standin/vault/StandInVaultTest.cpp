@@ -2,16 +2,23 @@
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/ScopeGuard.h"
+#include "platform/win/Text.h"
 #include "standin/vault/LanguageComponent.h"
 #include "standin/vault/Listing.h"
 #include "standin/vault/LocalFiles.h"
 #include "standin/vault/PipeService.h"
+#include "tests/support/UnixFiles.h"
 #include "tests/support/vault/VaultFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 using namespace standin;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace
 {
@@ -270,6 +277,8 @@ TEST_F(StandInVault, RefusesToAddIntoAFolderThatItHasNotAndWithOptionsThatItHasN
     const std::wstring folder = goParentFolder(file);
     const std::wstring unknownFolder = moWriteLocal(LR"(Made\here\b.pdf)");
     const std::wstring held = moStore(L"held.pdf").moPath;
+    // What a CAD application has written through a link at an output's name lies outside the folder.
+    const SymbolicLinks link(moVault.moRoot(), {{L"linked.pdf", moFolder.moWrite(L"outside.pdf", "outside")}});
     const struct
     {
         std::wstring moPath;
@@ -288,6 +297,7 @@ TEST_F(StandInVault, RefusesToAddIntoAFolderThatItHasNotAndWithOptionsThatItHasN
         {held, moVault.moRoot(), 0, 0, E_ZVR_NAME_ALREADY_EXISTS},
         {held, moVault.moRoot(), 0, 1, S_OK},
         {moPath(kStateFileName), moVault.moRoot(), 0, 1, E_ZVR_PERMISSION_DENIED},
+        {moPath(L"linked.pdf"), moVault.moRoot(), 0, 1, E_ZVR_PERMISSION_DENIED},
     };
     for (const auto& row : cases)
     {
@@ -416,4 +426,81 @@ TEST_F(StandInVault, PassesOverWhatWindowsCannotNameInItsFolderWithALineThatName
     EXPECT_TRUE(vault.moFindFile(L"Kept.vxtprt"));
     for (const wchar_t* trimmed : {L"Part.vxtprt", L"Notes.txt"})
         EXPECT_EQ(GetFileAttributesW(moPath(trimmed).c_str()), INVALID_FILE_ATTRIBUTES) << trimmed;
+}
+
+// A link may lead anywhere, also to a system file, and the run is often root's: what the vault took through one it
+// would write into and make read-only.
+TEST_F(StandInVault, NeitherReadsNorWritesNorFollowsALinkInItsFolder)
+{
+    const std::wstring outsideFile = moFolder.moWrite(LR"(Outside\System.dat)", "system");
+    const std::wstring outsideFolder = goParentFolder(moFolder.moWrite(LR"(Outside\Library\Part.vxtprt)", "part"));
+    moWriteLocal(L"Kept.vxtprt", "Vextor part\n");
+    File& held = moStore(L"Held.vxtprt", "Vextor part\n");
+    File& lost = moStore(L"Lost.vxtprt", "Vextor part\n");
+    for (const File* file : {&held, &lost})
+        ASSERT_TRUE(gbDeleteFile(file->moPath));
+    const SymbolicLinks links(moVault.moRoot(), {{L"Bracket_vxtprt_Default.pdf", outsideFile},
+                                                 {L"System.vxtprt", outsideFile},
+                                                 {L"Library", outsideFolder},
+                                                 {L"Held.vxtprt", outsideFile},
+                                                 {L"Lost.vxtprt", moFolder.moPath(L"Nowhere.vxtprt")}});
+
+    Vault vault(moVault.moRoot());
+    const std::wstring passedOver = L": it is a symbolic link or another reparse point, which the vault does not "
+                                    L"follow, so the vault passes it over.";
+    EXPECT_THAT(vault.moPassedOver, ElementsAre(L"Bracket_vxtprt_Default.pdf" + passedOver, L"Held.vxtprt" + passedOver,
+                                                L"Library" + passedOver, L"System.vxtprt" + passedOver));
+    EXPECT_TRUE(vault.moFindFile(L"Kept.vxtprt"));
+    EXPECT_FALSE(vault.moFindFile(L"System.vxtprt"));
+    EXPECT_FALSE(vault.moFindFolder(L"Library"));
+
+    // What a run does at those names, and to the files that the vault holds where a link now stands.
+    const std::pair<const wchar_t*, std::function<void()>> attempts[] = {
+        {L"store over a link to a file", [&] { vault.moStoreFile(L"Bracket_vxtprt_Default.pdf", "output"); }},
+        {L"add a link to a file", [&] { vault.moAddFile(L"System.vxtprt"); }},
+        {L"store into a linked folder", [&] { vault.moStoreFile(LR"(Library\New.pdf)", "output"); }},
+        {L"fetch through a link", [&] { moVault.mvFetch(held); }},
+        {L"check out through a link", [&] { moVault.mvCheckOut(held); }},
+        {L"remove through a link", [&] { moVault.mvRemoveFile(held, true); }},
+        {L"look a link up",
+         [&] {
+             ComPtr<IZvrFile> file;
+             glCheck(moVaultObject->mlGetFileFromPath(Bstr(moPath(L"Bracket_vxtprt_Default.pdf")), nullptr, &file));
+         }},
+    };
+    for (const auto& [attempt, body] : attempts)
+        EXPECT_EQ(glGuard(body), E_ZVR_PERMISSION_DENIED) << attempt;
+    // A link that leads nowhere is not shown at all under Wine: what would make its target is refused too.
+    EXPECT_EQ(glGuard([&] { moVault.mvFetch(lost); }), E_ZVR_IO_ERROR);
+
+    EXPECT_EQ(goReadFile(outsideFile), "system");
+    EXPECT_EQ(GetFileAttributesW(outsideFile.c_str()) & FILE_ATTRIBUTE_READONLY, 0U);
+    EXPECT_THAT(goListFolder(outsideFolder), ElementsAre(goJoinPath(outsideFolder, L"Part.vxtprt")));
+    EXPECT_EQ(GetFileAttributesW(moFolder.moPath(L"Nowhere.vxtprt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Windows takes a path of MAX_PATH or more only in its long form, and the system's listing of such a folder failed.
+TEST_F(StandInVault, TakesAFileFarBelowItsRoot)
+{
+    std::wstring folder;
+    for (int depth = 0; depth < 30; ++depth)
+        folder += goFormat(L"Folder%02d\\", depth);
+    const std::wstring path = moPath(folder + L"Deep.vxtprt");
+    ASSERT_GE(path.size(), static_cast<size_t>(MAX_PATH));
+    // Wine names no Unix path for so long a one: the part below the root is the same in either.
+    std::wstring unixFolder = goUnixPath(moVault.moRoot()) + L"/" + folder;
+    std::ranges::replace(unixFolder, L'\\', L'/');
+    const ScopeGuard removeDeep([&] { gvRunUnix(L"rm -rf '" + goUnixPath(moPath(L"Folder00")) + L"'"); });
+    gvRunUnix(L"mkdir -p '" + unixFolder + L"' && printf 'Vextor part\\n' >'" + unixFolder + L"Deep.vxtprt'");
+
+    Vault vault(moVault.moRoot());
+    EXPECT_THAT(vault.moPassedOver, IsEmpty());
+    File* deep = vault.moFindFile(path);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->moVersion().moContent, "Vextor part\n");
+    EXPECT_EQ(GetFileAttributesW((LR"(\\?\)" + path).c_str()) & FILE_ATTRIBUTE_READONLY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(gbDeleteFile(LR"(\\?\)" + path));
+    vault.mvFetch(*deep);
+    EXPECT_EQ(goReadFile(LR"(\\?\)" + path), "Vextor part\n");
 }

@@ -6,6 +6,7 @@
 #include "standin/vault/Objects.h"
 #include "standin/vault/StateText.h"
 #include "tests/support/Folders.h"
+#include "tests/support/UnixFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -163,6 +164,8 @@ TEST_F(VaultHistory, RefusesAStateFileThatItCannotTrustAndLeavesTheFolderAsItWas
         const auto [result, message] = moStartRefused();
         EXPECT_EQ(result, E_ZVR_INVALID_FILE);
         EXPECT_THAT(message, HasSubstr(moStatePath() + L" " + row.moReason));
+        EXPECT_THAT(message, testing::EndsWith(L" Remove the file to start the folder afresh, with every file at "
+                                               L"version 1: that loses the history that it keeps."));
         EXPECT_EQ(goSnapshot(moRoot), before);
     }
 
@@ -296,4 +299,23 @@ TEST_F(VaultHistory, HoldsItsFolderAgainstAnotherVaultUntilItEnds)
 
     first.reset();
     EXPECT_EQ(moStartRefused().first, S_OK);
+}
+
+TEST_F(VaultHistory, RefusesAStateOrLockFileThatIsALinkAndChangesNothing)
+{
+    const std::wstring outside = moFolder.moWrite(L"outside.txt", "outside");
+    moFolder.moWrite(LR"(Vault\kept.pdf)", "kept");
+    for (const std::wstring name : {L".vault-state", L".vault-state.new", L".vault-state.lock"})
+    {
+        SCOPED_TRACE(name);
+        const SymbolicLinks link(moRoot, {{name, outside}});
+        const auto before = goSnapshot(moRoot);
+
+        const auto [result, message] = moStartRefused();
+        EXPECT_EQ(result, E_ZVR_PERMISSION_DENIED);
+        EXPECT_THAT(message, HasSubstr(goJoinPath(moRoot, name) + L" is or leads through a symbolic link"));
+        EXPECT_EQ(goSnapshot(moRoot), before);
+        EXPECT_EQ(goReadFile(outside), "outside");
+        EXPECT_EQ(GetFileAttributesW(outside.c_str()) & FILE_ATTRIBUTE_READONLY, 0U);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/ScopeGuard.h"
 #include "platform/win/Text.h"
+#include "standin/vault/LocalFiles.h"
 #include "standin/vault/Vault.h"
 #include "tests/support/Folders.h"
 #include "tests/support/session/Macros.h"
@@ -69,6 +70,21 @@ std::wstring goMakePartVault(const TempFolder& folder)
     EXPECT_TRUE(CopyFileW(goBuiltPath(LR"(..\standin\sample-vault\Bracket.vxtprt)").c_str(),
                           goJoinPath(vault, L"Bracket.vxtprt").c_str(), TRUE));
     return vault;
+}
+
+/// Each entry of a folder and its subfolders with its attributes and content, to see whether anything changed.
+std::vector<std::string> goDescribeFolder(const std::wstring& folder)
+{
+    std::vector<std::string> entries;
+    for (const std::wstring& path : standin::goListFolder(folder))
+    {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        entries.push_back(goToBytes(goFileName(path), CP_UTF8) + goToBytes(goFormat(L" %lx ", attributes), CP_UTF8) +
+                          goReadFile(path).value_or(""));
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            std::ranges::move(goDescribeFolder(path), std::back_inserter(entries));
+    }
+    return entries;
 }
 
 struct Case
@@ -172,4 +188,32 @@ TEST(HostProgram, AVariableThatTheSetupDidNotWriteIsRefusedUnlessItIsNew)
     const HostRun written = goRunHost(folder, start + L"--set replaceoutput=false --set-new Extra=1");
     EXPECT_EQ(written.mlExitCode, 0U) << written.moOutput;
     EXPECT_THAT(written.moOutput, EndsWith("\nstatus 7\n"));
+}
+
+// A run that is refused for its arguments is refused before the vault is opened, which checks in what the folder holds
+// and makes it read-only.
+TEST(HostProgram, AVariableThatIsRefusedLeavesTheFolderAsItWasAndIsNamedWithWhatIsWrong)
+{
+    const std::pair<const wchar_t*, std::string> cases[] = {
+        {L"--set ReplaceOuput=false", "status 9: The setup of the task did not write the variable ReplaceOuput. "},
+        {L"--set ReplaceOutput=flase", "status 9: The value \"flase\" does not fit the variable ReplaceOutput, which "
+                                       "the setup of the task wrote as true or false.\n"},
+        {L"--set FileFormat=5.5",
+         "status 9: The value \"5.5\" does not fit the variable FileFormat, which the setup of the task wrote as a "
+         "whole number.\n"},
+        {L"--set-new replaceoutput=false", "status 9: The setup of the task writes the variable replaceoutput itself, "
+                                           "so --set is the option for it, not --set-new.\n"},
+    };
+    for (const auto& [argument, message] : cases)
+    {
+        const TempFolder folder;
+        const std::wstring vault = goMakePartVault(folder);
+        folder.moWrite(LR"(Vault\New.vxtprt)", "Vextor part\n");
+        const std::vector<std::string> before = goDescribeFolder(vault);
+
+        const HostRun run = goRunHost(folder, L"convert \"" + vault + L"\" " + argument);
+        EXPECT_EQ(run.mlExitCode, 1U) << argument;
+        EXPECT_THAT(run.moOutput, testing::HasSubstr(message)) << argument;
+        EXPECT_EQ(goDescribeFolder(vault), before) << argument;
+    }
 }
