@@ -154,8 +154,8 @@ private:
     bool mbHasPlatformData(const std::wstring& launcherFolder, REFCLSID classId);
     void mvTellLauncherTheMode();
     HRESULT mlFindConnectedInstance();
-    bool mbTakeIfAccepting(DWORD processId);
-    bool mbAcceptsTaskWork(CallThread& calls, DWORD processId);
+    bool mbTakeIfAccepting(DWORD processId, HRESULT& answered);
+    bool mbAcceptsTaskWork(CallThread& calls, DWORD processId, HRESULT& answered);
 
     // RunMacro.cpp
     MacroOutcome moRunWithRestarts(const std::wstring& path);
