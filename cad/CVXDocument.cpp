@@ -105,7 +105,7 @@ void CVXDocument::mvOnEvent(DISPID event, const VARIANT& argument)
         return isSave ? mlOnFileSave(path) : mlOnDxfDwgSave(path);
     });
     if (FAILED(result))
-        moVault.mvLogError(result, L"Recording the output file '" + path + L"'.");
+        mvLogError(result, L"Recording the output file '" + path + L"'.");
 }
 
 HRESULT CVXDocument::mlOnFileSave(const std::wstring& path)
@@ -119,27 +119,45 @@ HRESULT CVXDocument::mlOnDxfDwgSave(const std::wstring& path)
 {
     if (!mbIsPartDxfDwg(path))
         return S_OK;
-    for (const std::wstring& output :
-         moSession.mbIsOneFilePerFlatPattern() ? moGetFlatPatternPaths(path) : std::vector{path})
+    bool perFlatPattern = false;
+    {
+        const EventGate::Hold held = moGetGate()->moHoldOrRaise();
+        perFlatPattern = moSession.mbIsOneFilePerFlatPattern();
+    }
+    for (const std::wstring& output : perFlatPattern ? moGetFlatPatternPaths(path) : std::vector{path})
         mvRecordOutput(output, false);
     return S_OK;
 }
 
 HRESULT CVXDocument::mlOnDestroy()
 {
-    moSession.mlRemoveDocument(this);
-    return S_OK;
+    ObjectPtr<CVXDocument> removed;
+    if (const EventGate::Hold held = moGetGate()->moHold())
+        removed = moSession.moRemoveDocument(this);
+    return removed ? removed->mlUnadvise() : S_FALSE;
 }
 
 void CVXDocument::mvOnViewEvent()
 {
     const HRESULT result = glGuard([this] {
         Bstr path;
-        glCheck(goQuery<IModelDoc2>(moDocument)->GetPathName(path.moOut()));
+        glCheck(goQuery<IModelDoc2>(moGetDocument())->GetPathName(path.moOut()));
         mvRecordOutput(path.moText(), true);
     });
     if (FAILED(result))
-        moVault.mvLogError(result, L"Recording a printed document.");
+        mvLogError(result, L"Recording a printed document.");
+}
+
+ComPtr<IUnknown> CVXDocument::moGetDocument() const
+{
+    const EventGate::Hold held = moGetGate()->moHoldOrRaise();
+    return moDocument;
+}
+
+void CVXDocument::mvLogError(HRESULT result, const std::wstring& context) const
+{
+    if (const EventGate::Hold held = moGetGate()->moHold())
+        moVault.mvLogError(result, context);
 }
 
 bool CVXDocument::mbIsPartDxfDwg(const std::wstring& path) const
@@ -155,27 +173,33 @@ std::vector<std::wstring> CVXDocument::moGetFlatPatternPaths(const std::wstring&
     const std::wstring folderPart = path.substr(0, path.size() - fileName.size());
 
     std::vector<std::wstring> paths;
-    for (const std::wstring& name : goGetFlatPatternNames(moDocument))
+    for (const std::wstring& name : goGetFlatPatternNames(moGetDocument()))
     {
         // Recording deletes or checks out what lies at the path, and the name is whatever the part's author typed.
         if (name.find_first_of(L"\\/:") != std::wstring::npos)
-            moVault.mvLogError(HRESULT_FROM_WIN32(ERROR_INVALID_NAME),
-                               L"The flat pattern '" + name + L"' would lead out of the folder of '" + path + L"'.");
+            mvLogError(HRESULT_FROM_WIN32(ERROR_INVALID_NAME),
+                       L"The flat pattern '" + name + L"' would lead out of the folder of '" + path + L"'.");
         else
             paths.push_back(folderPart + name + L" - " + fileName);
     }
     return paths;
 }
 
+// The vault layer and the session are touched under the gate's hold, and the application is called outside it.
 void CVXDocument::mvRecordOutput(const std::wstring& path, bool fromView)
 {
+    const ComPtr<IUnknown> document = moGetDocument();
     if (!fromView)
+    {
+        const EventGate::Hold held = moGetGate()->moHoldOrRaise();
         moVault.mvEnsureVaultFolder(path);
+    }
 
-    const std::wstring names = moGetNamesText();
+    const std::wstring names = moGetNamesText(document);
     if (mlType == vxDocDRAWING && mlTaskKind == kConvertTask && !moRevision.mbIsAtLeast(kFirstBatchRevision))
-        mlSyncDrawingItems(moDocument);
+        mlSyncDrawingItems(document);
 
+    const EventGate::Hold held = moGetGate()->moHoldOrRaise();
     moSession.mvCountOutput();
     if (fromView)
         moVault.mvAddRecordOnlyEntry(path, names);
@@ -184,24 +208,29 @@ void CVXDocument::mvRecordOutput(const std::wstring& path, bool fromView)
 }
 
 /// The sheets or configurations that the output holds.
-std::wstring CVXDocument::moGetNamesText() const
+std::wstring CVXDocument::moGetNamesText(IUnknown* document) const
 {
     const bool isDrawing = mlType == vxDocDRAWING;
-    const std::wstring active =
-        isDrawing ? goGetCurrentSheetName(moDocument) : goGetActiveConfigurationName(moDocument);
+    const std::wstring active = isDrawing ? goGetCurrentSheetName(document) : goGetActiveConfigurationName(document);
     if (mlTaskKind != kConvertTask)
         return active;
+    const EventGate::Hold held = moGetGate()->moHoldOrRaise();
     return isDrawing ? moSession.moAllSheetsText(active) : moSession.moAllConfigurationsText(active);
 }
 
 /// S_FALSE where the application keeps the items up to date by itself.
 HRESULT CVXDocument::mlSyncDrawingItems(IUnknown* drawing) const
 {
-    if (!moSession.mbIsRegressionMode())
-        return S_FALSE;
+    ComPtr<IVexdesk> application;
+    {
+        const EventGate::Hold held = moGetGate()->moHoldOrRaise();
+        if (!moSession.mbIsRegressionMode())
+            return S_FALSE;
+        application = moSession.moGetApplication();
+    }
     return glGuard([&] {
         VARIANT_BOOL updatesItems = VARIANT_FALSE;
-        glCheck(moSession.moGetApplication()->GetUserPreferenceToggle(vxUpdateDrawingItems, &updatesItems));
+        glCheck(application->GetUserPreferenceToggle(vxUpdateDrawingItems, &updatesItems));
         if (updatesItems)
             return S_FALSE;
         gvRefreshDrawingItems(drawing);

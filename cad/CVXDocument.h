@@ -12,7 +12,8 @@ class VXManager;
 class ZvrManager;
 
 /// Listens to one open document, and records with the vault layer each file that the document is about to write. A
-/// handler's failure goes to the run's error log.
+/// handler's failure goes to the run's error log. Its handlers touch the session and the vault layer only while they
+/// hold the event gate.
 class CVXDocument final : public DispatchSink
 {
 public:
@@ -44,8 +45,13 @@ private:
     bool mbIsPartDxfDwg(const std::wstring& path) const;
     std::vector<std::wstring> moGetFlatPatternPaths(const std::wstring& path) const;
     void mvRecordOutput(const std::wstring& path, bool fromView);
-    std::wstring moGetNamesText() const;
+    std::wstring moGetNamesText(IUnknown* document) const;
     HRESULT mlSyncDrawingItems(IUnknown* drawing) const;
+
+    /// For a handler, which calls it outside the gate's hold: a stop that gives up on the handler lets go of the
+    /// sink's own.
+    ComPtr<IUnknown> moGetDocument() const;
+    void mvLogError(HRESULT result, const std::wstring& context) const;
 
     ZvrManager& moVault;
     VXManager& moSession;

@@ -10,6 +10,10 @@ void CVXView::mvOnEvent(DISPID event, const VARIANT&)
 
 HRESULT CVXView::mlOnViewEvent()
 {
-    ObjectPtr<CVXDocument>(&moDocument)->mvOnViewEvent();
+    ObjectPtr<CVXDocument> document;
+    if (const EventGate::Hold held = moGetGate()->moHold())
+        document = ObjectPtr<CVXDocument>(&moDocument);
+    if (document)
+        document->mvOnViewEvent();
     return S_OK;
 }

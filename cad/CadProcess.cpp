@@ -25,10 +25,14 @@ bool CadProcess::mbCreate(std::wstring commandLine)
     return true;
 }
 
-void CadProcess::mvAdopt(DWORD id)
+bool CadProcess::mbAdopt(DWORD id)
 {
     constexpr DWORD kAccess = PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE;
-    mvHold(id, UniqueHandle(OpenProcess(kAccess, FALSE, id)));
+    UniqueHandle process(OpenProcess(kAccess, FALSE, id));
+    if (!process)
+        return false;
+    mvHold(id, std::move(process));
+    return true;
 }
 
 DWORD CadProcess::mlGetId() const

@@ -16,15 +16,15 @@ public:
     /// Creates the process with its main window minimized.
     bool mbCreate(std::wstring commandLine);
 
-    /// Takes a process that someone else has started, in place of the one held.
-    void mvAdopt(DWORD id);
+    /// Takes a process that someone else has started, in place of the one held. False, and the one held kept, when
+    /// the process cannot be opened with the rights to watch and end it.
+    bool mbAdopt(DWORD id);
 
     void mvForget() { mvHold(0, nullptr); }
 
     /// 0 without a process.
     DWORD mlGetId() const;
 
-    /// False also for an adopted process that refuses access.
     bool mbIsHeld() const { return moHandle != nullptr; }
 
     /// In bytes; nothing when the process cannot be measured.

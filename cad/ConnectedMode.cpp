@@ -214,7 +214,7 @@ void VXManager::mvTellLauncherTheMode()
         gvTrace(L"SetEnvironmentVariable failed with error %lu", GetLastError());
 }
 
-/// S_FALSE when no instance has turned up.
+/// That of the command that the instance taken answered; S_FALSE when no instance has turned up.
 HRESULT VXManager::mlFindConnectedInstance()
 {
     const long attempts = glGetSearchAttempts();
@@ -224,15 +224,16 @@ HRESULT VXManager::mlFindConnectedInstance()
         gvTrace(L"Attempt %d of %d", made + 1, attempts);
         const std::vector<DWORD> processIds = goListProcesses();
         gvTrace(L"Finding VX process, total process count: %ld", static_cast<long>(processIds.size()));
+        HRESULT answered = S_OK;
         for (const DWORD processId : processIds)
-            if (mbTakeIfAccepting(processId))
-                return S_OK;
+            if (mbTakeIfAccepting(processId, answered))
+                return answered;
         moWaiter.mvSleep(kSearchPause);
     }
     return S_FALSE;
 }
 
-bool VXManager::mbTakeIfAccepting(DWORD processId)
+bool VXManager::mbTakeIfAccepting(DWORD processId, HRESULT& answered)
 {
     // Held while the process is called, so that its id cannot pass to another process meanwhile.
     UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
@@ -252,8 +253,13 @@ bool VXManager::mbTakeIfAccepting(DWORD processId)
 
     // Until it is the task's, nothing here can end the process, and a frozen one would never answer.
     CallThread calls(std::move(process));
-    const bool accepting = mbAcceptsTaskWork(calls, processId);
-    const ComPtr<IVexdesk> application = accepting ? goTakeApplication(calls, moWaiter) : nullptr;
+    if (calls.mbIsGivenUp())
+    {
+        gvTrace(L"No thread could be made to call VX process %ld, passed over", processId);
+        return false;
+    }
+    const bool accepting = mbAcceptsTaskWork(calls, processId, answered);
+    ComPtr<IVexdesk> application = accepting ? goTakeApplication(calls, moWaiter) : nullptr;
     if (calls.mbIsGivenUp())
     {
         gvTrace(L"VX process %ld did not answer within %lu ms, passed over", processId, kForeignCallBound);
@@ -263,14 +269,23 @@ bool VXManager::mbTakeIfAccepting(DWORD processId)
     if (!application)
         return false;
 
-    moProcess.mvAdopt(processId);
+    // The watchdog could not end it, and then nothing would bound the calls of the run into it.
+    if (!moProcess.mbAdopt(processId))
+    {
+        gvTrace(L"VX process %ld cannot be opened to be watched and ended (error %lu), passed over", processId,
+                GetLastError());
+        std::vector<ComPtr<IUnknown>> reference;
+        gvSetAside(reference, application.Detach());
+        gvReleaseAside(moWaiter, std::move(reference));
+        return false;
+    }
     moApplication = application;
     gvTrace(L"Found correct VX process: %ld", processId);
     return true;
 }
 
 /// False as soon as an answer is missing or says no.
-bool VXManager::mbAcceptsTaskWork(CallThread& calls, DWORD processId)
+bool VXManager::mbAcceptsTaskWork(CallThread& calls, DWORD processId, HRESULT& answered)
 {
     const HRESULT attached = goAttachRunningApp(processId, moWaiter, [&](const std::wstring& name) {
         return calls
@@ -299,5 +314,7 @@ bool VXManager::mbAcceptsTaskWork(CallThread& calls, DWORD processId)
         asked.mlResult = held.moApplication->RunCommand(vxCommand_AcceptsTaskWork, Bstr(L""), &asked.mbAnswer);
         return asked;
     });
+    if (answer)
+        answered = answer->mlResult;
     return answer && gbAcceptsTaskWork(*answer);
 }

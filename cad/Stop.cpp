@@ -24,7 +24,7 @@ HRESULT VXManager::mlStop(HRESULT prior)
     moProcess.mvForget();
 
     // Even letting go of a reference is a call, which a frozen application would never answer and a dead one fails.
-    if (ended && hadProcess)
+    if (ended && hadProcess && mbShutOutHandlers())
     {
         mvDisconnectEvents();
         moApplication = nullptr;
@@ -60,6 +60,9 @@ HRESULT VXManager::mlRestart(HRESULT prior)
 HRESULT VXManager::mlCloseApplication()
 {
     const auto watchdog = moWatchScope();
+    // It would not answer these calls either.
+    if (!mbShutOutHandlers())
+        return RPC_E_TIMEOUT;
     mvDisconnectEvents();
     glCheck(moApplication->put_WorksInBackground(VARIANT_FALSE));
     glCheck(moApplication->ShowPane(vxPane_Tasks, VARIANT_TRUE));

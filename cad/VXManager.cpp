@@ -8,7 +8,12 @@ VXManager::VXManager(Waiter& waiter) : moWaiter(waiter) {}
 
 VXManager::~VXManager()
 {
-    glGuard([this] { mvDisconnectEvents(); });
+    glGuard([this] {
+        if (mbShutOutHandlers())
+            mvDisconnectEvents();
+        else
+            mvLeaveApplication();
+    });
 }
 
 std::wstring VXManager::moGetReleaseText()

@@ -21,7 +21,8 @@ struct TranslatedText;
 /// write, keeps it healthy and stops it.
 ///
 /// It belongs to the task's thread. The watchdog's thread touches only the process and the product-type flag. Events
-/// come one at a time, in a multi-threaded apartment on other threads, and the stop waits for the one under way.
+/// come one at a time, in a multi-threaded apartment on other threads, and the stop waits for the one under way, up to
+/// a bound.
 class VXManager
 {
 public:
@@ -87,8 +88,9 @@ public:
     bool mbIsOneFilePerFlatPattern() const { return mbOneFilePerFlatPattern; }
     void mvCountOutput() { ++mlInstanceAge; }
 
-    /// S_FALSE for a sink that the session does not hold.
-    HRESULT mlRemoveDocument(const CVXDocument* sink);
+    /// Hands a sink over to the caller, who disconnects it; null for a sink that the session does not hold. For a
+    /// handler that holds the event gate.
+    ObjectPtr<CVXDocument> moRemoveDocument(const CVXDocument* sink);
 
 private:
     class ApplicationSink;
@@ -152,8 +154,8 @@ private:
     bool mbHasPlatformData(const std::wstring& launcherFolder, REFCLSID classId);
     void mvTellLauncherTheMode();
     HRESULT mlFindConnectedInstance();
-    bool mbTakeIfAccepting(DWORD processId);
-    bool mbAcceptsTaskWork(CallThread& calls, DWORD processId);
+    bool mbTakeIfAccepting(DWORD processId, HRESULT& answered);
+    bool mbAcceptsTaskWork(CallThread& calls, DWORD processId, HRESULT& answered);
 
     // RunMacro.cpp
     MacroOutcome moRunWithRestarts(const std::wstring& path);
@@ -170,16 +172,20 @@ private:
     // Events.cpp
     HRESULT mlConnectEvents();
 
+    /// Shuts later events out, and waits up to the bound for the handlers under way. False when one of them has not
+    /// come back: it is inside a call that the application does not answer, and nothing may call the application any
+    /// more. The handler is given up on, and touches nothing of the session when it comes back.
+    bool mbShutOutHandlers();
+
     /// With `leftReferences`, the application is not called, and the references to it that the sinks held are added
     /// there instead of being let go of: even that is a call.
     void mvDisconnectEvents(std::vector<ComPtr<IUnknown>>* leftReferences = nullptr);
-    void mvOnAppEvent(DISPID event);
-    HRESULT mlOnAppEvent22() { return mlHookDocuments(); }
-    HRESULT mlOnAppEvent7() { return mlHookDocuments(); }
-    HRESULT mlOnAppEvent12() { return mlHookDocuments(); }
-    HRESULT mlHookDocuments();
-    void mvHookDocument(IModelDoc2* document, const ComPtr<IUnknown>& identity);
-    void mvTrackUnhooked(const std::vector<ComPtr<IUnknown>>& walked, HRESULT result);
+    void mvOnAppEvent(DISPID event, EventGate& gate);
+    HRESULT mlOnAppEvent22(EventGate& gate) { return mlHookDocuments(gate); }
+    HRESULT mlOnAppEvent7(EventGate& gate) { return mlHookDocuments(gate); }
+    HRESULT mlOnAppEvent12(EventGate& gate) { return mlHookDocuments(gate); }
+    HRESULT mlHookDocuments(EventGate& gate);
+    void mvHookDocument(EventGate& gate, IModelDoc2* document, const ComPtr<IUnknown>& identity);
     void mvLogUnhooked(HRESULT result) const;
 
     // StartUpAddIns.cpp
@@ -218,6 +224,10 @@ private:
         HRESULT mlResult;
     };
     std::vector<UnhookedDocument> moUnhooked;
+
+    /// What has been settled is handed back, for the caller to let go of outside the gate's hold.
+    std::vector<UnhookedDocument> moTrackUnhooked(const std::vector<ComPtr<IUnknown>>& walked, HRESULT result);
+    bool mbHandlerGivenUp = false; ///< By the last stop, which has logged it.
 
     bool mbFirstJob = false;
     std::atomic<long> mlInstanceAge = 0; ///< Jobs and outputs since the start.

@@ -80,10 +80,12 @@ HRESULT VexdeskApplication::get_Frame(IDispatch** frame)
 
 HRESULT VexdeskApplication::RunCommand(long command, BSTR, VARIANT_BOOL* answer)
 {
-    return glAnswer(answer, [&] {
+    const HRESULT result = glAnswer(answer, [&] {
         gvRequireArgument(command == vxCommand_AcceptsTaskWork, L"There is no such command.");
+        gvReach(L"RunCommand");
         return mbStartedForTask;
     });
+    return SUCCEEDED(result) ? glTakeAnswerCode() : result;
 }
 
 HRESULT VexdeskApplication::Quit()

@@ -6,6 +6,8 @@
 #include "standin/cad/MainWindow.h"
 #include "standin/machine/Programs.h"
 
+#include <aclapi.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <tuple>
@@ -16,13 +18,14 @@ namespace
 constexpr std::wstring_view kMoments[] = {
     L"start", L"listed", L"macro", L"open", L"save", L"print", L"exit", L"FeatureManager", L"GetType",
     L"Advise", L"CloseDocuments", L"Frame", L"GetVersionTexts", L"GetWindowHandle", L"Interactive",
-    L"RevisionNumber", L"SetUserPreferenceIntegerValue"};
+    L"RevisionNumber", L"RunCommand", L"SetUserPreferenceIntegerValue"};
 // clang-format on
 
 constexpr std::wstring_view kRefuse = L"refuse";
 constexpr size_t kMebibyte = 1 << 20;
 
 Revision reportedRevision;
+HRESULT answerCode = S_OK;
 
 void gvGrow(const std::wstring& mebibytes)
 {
@@ -42,6 +45,27 @@ void gvSetRevision(const std::wstring& text)
     reportedRevision = {std::stol(major), std::stol(minor)};
 }
 
+void gvSetAnswerCode(const std::wstring& code)
+{
+    answerCode = static_cast<HRESULT>(std::stoul(code, nullptr, 16));
+}
+
+void gvProtectProcess(const std::wstring&)
+{
+    constexpr DWORD kGranted =
+        PROCESS_QUERY_INFORMATION | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE;
+    alignas(DWORD) BYTE everyone[SECURITY_MAX_SID_SIZE] = {};
+    DWORD size = sizeof(everyone);
+    alignas(DWORD) BYTE list[256] = {};
+    auto* acl = reinterpret_cast<ACL*>(list);
+    const bool made = CreateWellKnownSid(WinWorldSid, nullptr, everyone, &size) &&
+                      InitializeAcl(acl, sizeof(list), ACL_REVISION) &&
+                      AddAccessAllowedAce(acl, ACL_REVISION, kGranted, everyone);
+    gvRequireArgument(made && SetSecurityInfo(GetCurrentProcess(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                              nullptr, acl, nullptr) == ERROR_SUCCESS,
+                      L"The process could not be protected.");
+}
+
 const std::map<std::wstring_view, void (*)(const std::wstring& argument)> kActions = {
     {L"delay", [](const std::wstring& milliseconds) { Sleep(std::stoul(milliseconds)); }},
     {L"hang", [](const std::wstring&) { Sleep(INFINITE); }},
@@ -51,6 +75,8 @@ const std::map<std::wstring_view, void (*)(const std::wstring& argument)> kActio
     {L"fail", gvFail},
     {kRefuse, [](const std::wstring&) {}},
     {L"revision", gvSetRevision},
+    {L"answer", gvSetAnswerCode},
+    {L"protect", gvProtectProcess},
 };
 
 Quirk goParseQuirk(const std::wstring& line)
@@ -109,4 +135,9 @@ void gvReach(std::wstring_view moment)
 const Revision& goReportedRevision()
 {
     return reportedRevision;
+}
+
+HRESULT glTakeAnswerCode()
+{
+    return std::exchange(answerCode, S_OK);
 }

@@ -10,7 +10,7 @@
 //     open, save, print  of a document; a save's events have been fired, and its file is not yet written
 //     exit               after the call to quit has been answered
 //     FeatureManager, GetType: that call to a document, which has none when it refuses
-//     Advise, CloseDocuments, Frame, GetVersionTexts, GetWindowHandle, Interactive, RevisionNumber,
+//     Advise, CloseDocuments, Frame, GetVersionTexts, GetWindowHandle, Interactive, RevisionNumber, RunCommand,
 //     SetUserPreferenceIntegerValue: that automation call
 //
 // Actions
@@ -23,6 +23,8 @@
 //     refuse             the answer is no: a start stays out of the running object table, macros are disabled, a
 //                        document is not opened, saved or printed; other calls fail
 //     revision 32.2      at the start only: the revision that the application reports
+//     answer HRESULT     the call answers as it would, with that hexadecimal success code in place of S_OK
+//     protect            from now on, the process may be watched and read by everyone, and ended by nobody
 //
 // A quirk with "once" happens once for each journal (standin/document/Record.h), however many processes share it.
 // Without a journal it happens every time.
@@ -55,3 +57,6 @@ Quirks goParseQuirks(const std::vector<std::wstring>& lines);
 void gvReach(std::wstring_view moment);
 
 const Revision& goReportedRevision();
+
+/// What the call that has reached its moment answers, and S_OK again for the next.
+HRESULT glTakeAnswerCode();

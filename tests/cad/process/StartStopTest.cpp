@@ -7,7 +7,9 @@
 #include <thread>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace
@@ -221,6 +223,67 @@ TEST_F(StartStop, AStopThatCannotEndTheApplicationMakesNoCallThatCouldHoldItUp)
     EXPECT_FALSE(rescue.mbWasNeeded());
     rescue.mvEnd();
     frozen.join();
+}
+
+// From a host in the multi-threaded apartment, where a hooking pass runs on a thread of its own while another thread
+// opens a part, and is caught inside the application's freeze. Neither a stop that cannot end that application nor the
+// end of a session that was never stopped waits for the pass beyond its bound, and the pass, once the application
+// has gone, touches nothing of the session that let go of it.
+TEST_F(StartStop, AStopOrTheEndOfASessionGivesUpOnAHookingPassThatTheApplicationFreezesIn)
+{
+    for (const bool stopped : {true, false})
+    {
+        // A quirk happens once for each journal, and both cases share one.
+        const std::wstring part = stopped ? L"Stopped.vxtprt" : L"Ended.vxtprt";
+        moStore(part,
+                stopped ? "Vextor part\nquirk = once GetType hang" : "Vextor part\nquirk = once GetType delay 3600000");
+        std::thread([&] {
+            ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+            const ScopeGuard uninitialize([] { CoUninitialize(); });
+            const long objectsBefore = ModuleLock::mzlCount();
+            const size_t quirksBefore = moCad.moJournal(L"quirk").size();
+            moCad.mvSetQuirks(L"");
+            const ComPtr<IVexdesk> elsewhere = moCad.moStart();
+            const DWORD elsewhereId = moCad.moRunning().back();
+            auto session = std::make_unique<VXManager>(moWaiter);
+            session->mvReadSheetConfSettings(moVaultLayer, kScriptTask, moTaskInstance, kCadReleaseYear);
+            {
+                const auto entry = moEnterInPlaceOfNext(elsewhere);
+                ASSERT_EQ(session->mlStart(), S_OK);
+            }
+            const DWORD ownId = moCad.moRunning().back();
+            std::thread opening([elsewhere, path = moPath(part)] {
+                CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+                const ScopeGuard leave([] { CoUninitialize(); });
+                long error = 0;
+                ComPtr<IModelDoc2> document;
+                elsewhere->LoadFile4(Bstr(path), Bstr(L""), nullptr, &error, &document);
+            });
+            while (moCad.moJournal(L"quirk").size() == quirksBefore)
+                Sleep(1);
+
+            ProcessRescue rescue(elsewhereId, 60'000);
+            moWaiter.mlTimeOutsLeft = 100;
+            if (stopped)
+                EXPECT_EQ(session->mlStop(E_FAIL), E_FAIL);
+            else
+                session.reset();
+            moWaiter.mlTimeOutsLeft = 0;
+            EXPECT_FALSE(rescue.mbWasNeeded()) << stopped;
+            EXPECT_THAT(goReadFile(moBuilder.moGetErrorLogPath()).value_or(""),
+                        HasSubstr("Waiting for an event handler"));
+
+            rescue.mvEnd();
+            ProcessRescue(ownId, 0).mvEnd();
+            opening.join();
+            for (int waited = 0; ModuleLock::mzlCount() != objectsBefore && waited < 60'000; waited += 10)
+                Sleep(10);
+            EXPECT_EQ(ModuleLock::mzlCount(), objectsBefore) << "the hooking pass has not come back";
+            session.reset();
+            EXPECT_THAT(goReadFile(moBuilder.moGetErrorLogPath()).value_or(""), Not(HasSubstr("Attaching")));
+            DeleteFileW(moBuilder.moGetErrorLogPath().c_str());
+        }).join();
+    }
 }
 
 // Whatever the application is asked while it is made ready, it may freeze on, and nothing else would end it.
