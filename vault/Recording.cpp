@@ -42,6 +42,12 @@ void ZvrManager::mvAddOutputFile(const std::wstring& path, const std::wstring& c
 {
     if (path.empty())
         return;
+    // The CAD application takes a relative path from its own working folder, which is no folder of the vault's.
+    if (!gbIsFullPath(path))
+    {
+        mvLogError(E_INVALIDARG, L"Recording the output file '" + path + L"', whose path names no drive or share.");
+        return;
+    }
     const std::wstring canonical = moVaultSpelling(path);
     const std::wstring key = goToUpper(canonical);
     if (moRecordedPaths.contains(key))

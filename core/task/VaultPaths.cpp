@@ -181,6 +181,17 @@ std::wstring goExpandVaultPath(std::wstring text, std::wstring_view root)
     return text;
 }
 
+bool gbIsFullPath(std::wstring_view path)
+{
+    const std::optional<std::wstring> plain = goWithoutNamespace(std::wstring(path));
+    if (!plain || gbBeginsWithDrive(*plain))
+        return plain.has_value();
+    // A share needs its server's and its own name.
+    const size_t rootLength = glPathRootLength(*plain);
+    const size_t server = plain->find_first_of(kSeparators, 2);
+    return rootLength > 2 && server != std::wstring::npos && server > 2 && rootLength > server + 1;
+}
+
 std::optional<std::wstring> goVaultSpelling(const std::wstring& path, std::wstring_view root, bool followLinks)
 {
     const std::optional<std::wstring> plain = goWithoutNamespace(path);
