@@ -92,18 +92,33 @@ std::optional<std::wstring> goAskForPath(Call call)
     return std::nullopt;
 }
 
-// Long names for short ones, and the case of the disk. Some systems expand a long path only with the prefix.
+using UniqueFind = Unique<HANDLE, &FindClose>;
+
+std::wstring goAppendRest(std::wstring path, std::wstring_view rest)
+{
+    if (!rest.empty() && !path.empty() && !gbIsSeparator(path.back()) && !gbIsSeparator(rest.front()))
+        path += L'\\';
+    return path.append(rest);
+}
+
+// Each name as its folder lists it: the long one for a short one, in the case of the disk. Nothing when a part of the
+// path does not exist, or is a pattern that a listing would match against other names.
 std::optional<std::wstring> goLongNames(const std::wstring& path)
 {
-    for (const std::wstring& form : {path, goWithVerbatimPrefix(path)})
+    const size_t rootLength = glPathRootLength(path);
+    std::wstring named = path.substr(0, rootLength);
+    for (const std::wstring& name : goSplit(std::wstring_view(path).substr(rootLength), kSeparators))
     {
-        const auto expand = [&](std::wstring& text) {
-            return GetLongPathNameW(form.c_str(), text.data(), static_cast<DWORD>(text.size()));
-        };
-        if (auto found = goAskForPath(expand))
-            return found;
+        if (name.find_first_of(L"*?") != std::wstring::npos)
+            return std::nullopt;
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileW(goWithVerbatimPrefix(goAppendRest(named, name)).c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return std::nullopt;
+        const UniqueFind owner(search);
+        named = goAppendRest(std::move(named), found.cFileName);
     }
-    return std::nullopt;
+    return named;
 }
 
 // The path that the file system opens for an existing file or folder: links followed.
@@ -124,17 +139,15 @@ std::optional<std::wstring> goFinalPath(const std::wstring& path)
     return goLongNames(path).value_or(path);
 }
 
-std::wstring goAppendRest(std::wstring path, std::wstring_view rest)
-{
-    if (!rest.empty() && !path.empty() && !gbIsSeparator(path.back()) && !gbIsSeparator(rest.front()))
-        path += L'\\';
-    return path.append(rest);
-}
-
 // The disk's spelling of the longest part of the path that exists, and the rest as it is written: an output's file
 // does not exist yet when it is recorded.
 std::wstring goOnDisk(const std::wstring& full, bool followLinks)
 {
+    // A longer path names no file, and the system would read it cut short, as another.
+    constexpr size_t kLongestPath = 32767;
+    if (full.size() > kLongestPath)
+        return full;
+
     const size_t rootLength = glPathRootLength(full);
     std::wstring existing = full;
     std::wstring rest;
