@@ -5,7 +5,6 @@
 #include "core/task/VaultQueries.h"
 #include "platform/win/Files.h"
 #include "vault/Batches.h"
-#include "vault/Path.h"
 
 namespace
 {
@@ -62,12 +61,12 @@ ZvrManager::PendingAdds ZvrManager::moQueueNewOutputs(IZvrBatchAdd& batch)
     {
         if (!file.mbUnderVaultRoot || file.mbCheckedOut || !gbFileExists(file.moPath))
             continue;
-        const std::wstring path = goCanonicalPath(file.moPath);
+        const std::wstring path = moVaultSpelling(file.moPath);
         const auto queue = [&] {
             return batch.mlAddFromPath(Bstr(path), Bstr(goParentFolder(path)), 0, nullptr, kOutputAddFlags);
         };
         if (mbLoggingFailure(goAddingContext(file.moPath), queue))
-            pending.emplace(goPathKey(path), &file);
+            pending.emplace(moPathKey(path), &file);
     }
     return pending;
 }
@@ -75,7 +74,7 @@ ZvrManager::PendingAdds ZvrManager::moQueueNewOutputs(IZvrBatchAdd& batch)
 void ZvrManager::mvTakeAddResult(const ZvrAddResult& result, PendingAdds& pending)
 {
     const std::wstring path = goText(result.moPath);
-    const auto output = pending.extract(goPathKey(path));
+    const auto output = pending.extract(moPathKey(path));
     ZvrIdPair ids{result.mlFileId, result.mlFolderId};
     if (result.mlResult == E_ZVR_NAME_ALREADY_EXISTS)
         gvCompleteIds(moVault, path, ids);

@@ -72,7 +72,7 @@ void ZvrManager::mvLogOutputsLeftCheckedOut()
         if (!file.mbCheckedOut)
             continue;
         mbLoggingFailure(L"Checking in file '" + file.moPath + L"'.", [&] {
-            return gbIsCheckedOut(goGetVaultFile(moVault, goCanonicalPath(file.moPath))) ? E_ZVR_FILE_IS_LOCKED : S_OK;
+            return gbIsCheckedOut(goGetVaultFile(moVault, moVaultSpelling(file.moPath))) ? E_ZVR_FILE_IS_LOCKED : S_OK;
         });
     }
 }

@@ -15,11 +15,6 @@ std::wstring goNormalizePath(std::wstring_view text)
     return path;
 }
 
-std::wstring goPathKey(const std::wstring& path)
-{
-    return goToUpper(goCanonicalPath(path));
-}
-
 std::wstring Path::moGetFolder() const
 {
     return goParentFolder(moText);

@@ -7,9 +7,6 @@
 /// two leading backslashes, while a single one is dropped.
 std::wstring goNormalizePath(std::wstring_view text);
 
-/// The same text for every way of spelling one file's path.
-std::wstring goPathKey(const std::wstring& path);
-
 /// A normalised path.
 class Path
 {

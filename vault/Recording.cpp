@@ -5,6 +5,7 @@
 #include "core/task/VaultPaths.h"
 #include "core/task/VaultQueries.h"
 #include "platform/win/Files.h"
+#include "platform/win/Text.h"
 #include "vault/Path.h"
 #include "vault/PipeNotice.h"
 
@@ -21,7 +22,7 @@ void gvEnsureCheckedOut(const VaultEntry& entry)
 
 void ZvrManager::mvEnsureVaultFolder(const std::wstring& path) const
 {
-    const std::wstring canonical = goCanonicalPath(path);
+    const std::wstring canonical = moVaultSpelling(path);
     if (!gbIsUnderRoot(canonical, moVaultRoot) || !gbFitsPathLimit(canonical) ||
         goLookUpFile(moVault, canonical).mbFound())
         return;
@@ -39,10 +40,19 @@ void ZvrManager::mvEnsureVaultFolder(const std::wstring& path) const
 
 void ZvrManager::mvAddOutputFile(const std::wstring& path, const std::wstring& configNames, bool addedSingly)
 {
-    if (path.empty() || moRecordedPaths.contains(goPathKey(path)))
+    if (path.empty())
+        return;
+    // The CAD application takes a relative path from its own working folder, which is no folder of the vault's.
+    if (!gbIsFullPath(path))
+    {
+        mvLogError(E_INVALIDARG, L"Recording the output file '" + path + L"', whose path names no drive or share.");
+        return;
+    }
+    const std::wstring canonical = moVaultSpelling(path);
+    const std::wstring key = goToUpper(canonical);
+    if (moRecordedPaths.contains(key))
         return;
 
-    const std::wstring canonical = goCanonicalPath(path);
     File output;
     output.moPath = path;
     output.moSource = moCurrentSource;
@@ -55,7 +65,7 @@ void ZvrManager::mvAddOutputFile(const std::wstring& path, const std::wstring& c
     for (int notice = 0; output.mlFileId == 0 && notice < kNoticesForNewFile; ++notice)
         gvSendPipeNotice(kFileReplacedNotice, canonical, moWaiter);
     moFiles.push_back(std::move(output));
-    moRecordedPaths.insert(goPathKey(path));
+    moRecordedPaths.insert(key);
 }
 
 // Leaves the path free for a new file, or its vault file checked out for a new version.
@@ -105,7 +115,7 @@ void ZvrManager::mvCheckOutFile(const std::wstring& path) const
     if (path.empty())
         return;
     glGuard([&] {
-        const VaultEntry entry = goLookUpFile(moVault, goCanonicalPath(path));
+        const VaultEntry entry = goLookUpFile(moVault, moVaultSpelling(path));
         if (entry.mbFound())
             gvEnsureCheckedOut(entry);
     });

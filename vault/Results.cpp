@@ -22,7 +22,7 @@ HRESULT ZvrManager::mlGetVaultResults(std::vector<ZvrResultFileItem>& results, b
         {
             if (!file.mbUnderVaultRoot || !gbWasWritten(file, withAddedSingly))
                 continue;
-            const VaultEntry entry = goLookUpFile(moVault, goCanonicalPath(file.moPath));
+            const VaultEntry entry = goLookUpFile(moVault, moVaultSpelling(file.moPath));
             if (glCheck(entry.mlResult) != S_FALSE)
                 results.push_back({glGetId(entry.moFile), ZvrObject_File, glGetId(entry.moFolder),
                                    glGetCurrentVersion(entry.moFile)});

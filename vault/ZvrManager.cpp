@@ -5,6 +5,7 @@
 #include "core/task/VaultPaths.h"
 #include "core/task/VaultQueries.h"
 #include "platform/win/Files.h"
+#include "platform/win/Text.h"
 
 HRESULT ZvrManager::mlInit(IZvrVault5* vault, e_taskKind kind, bool replaceOutput, MacroBuilder* errorLog)
 {
@@ -42,9 +43,19 @@ bool ZvrManager::mbIsConvertibleFormat(const std::wstring& path, e_taskKind kind
 
 bool ZvrManager::mbHasFileAccess(std::wstring& path) const
 {
-    // The vault knows a file by one spelling of its path, the one under which outputs are recorded; any other would
-    // miss a file that the user may not see, and let it pass.
-    path = goCanonicalPath(goExpandVaultPath(path, moVaultRoot));
+    // The vault knows a file by one spelling of its path; any other would miss a file that the user may not see, and
+    // let it pass. A link is asked for as it is written too, lest the vault hold a file under the link's name.
+    path = goExpandVaultPath(path, moVaultRoot);
+    const std::optional<std::wstring> spelling = goVaultSpelling(path, moVaultRoot);
+    if (!spelling)
+        return false;
+    const std::optional<std::wstring> asWritten = goVaultSpelling(path, moVaultRoot, false);
+    path = *spelling;
+    return mbMayRead(*spelling) && (asWritten == spelling || mbMayRead(*asWritten));
+}
+
+bool ZvrManager::mbMayRead(const std::wstring& path) const
+{
     const VaultEntry entry = goLookUpFile(moVault, path);
     if (entry.mlResult == E_ZVR_PERMISSION_DENIED)
         return false;
@@ -55,6 +66,21 @@ bool ZvrManager::mbHasFileAccess(std::wstring& path) const
     const HRESULT result =
         glGuard([&] { return entry.moFolder->mlHasRight(ZvrRight_Read, glGetId(entry.moFile), &granted); });
     return SUCCEEDED(result) && granted != VARIANT_FALSE;
+}
+
+std::wstring ZvrManager::moVaultSpelling(const std::wstring& path) const
+{
+    return goVaultSpelling(path, moVaultRoot).value_or(goCanonicalPath(path));
+}
+
+bool ZvrManager::mbIsUnderVaultRoot(const std::wstring& path) const
+{
+    return gbIsUnderRoot(moVaultSpelling(path), moVaultRoot);
+}
+
+std::wstring ZvrManager::moPathKey(const std::wstring& path) const
+{
+    return goToUpper(moVaultSpelling(path));
 }
 
 void ZvrManager::mvLogError(HRESULT code, const std::wstring& context)

@@ -64,9 +64,12 @@ public:
     static bool mbIsNativeFile(const std::wstring& path);
     static bool mbIsConvertibleFormat(const std::wstring& path, e_taskKind kind);
 
-    /// Puts the root in place of "<VaultPath>" and the path in its canonical form, and is false for a vault file that
-    /// the user may not read.
+    /// Puts the root in place of "<VaultPath>" and the path in the vault's spelling, and is false for a vault file that
+    /// the user may not read, and for a device path, which no look-up can match.
     bool mbHasFileAccess(std::wstring& path) const;
+
+    /// Whether a path lies under the vault's root, however it is spelt.
+    bool mbIsUnderVaultRoot(const std::wstring& path) const;
 
     /// Writes a failure to the run's error log, and makes mlAddOutputFilesAndCheckIn fail. Raises nothing.
     void mvLogError(HRESULT code, const std::wstring& context);
@@ -126,8 +129,14 @@ public:
     bool mbSingleFileExists() const;
 
 private:
-    /// The outputs that were handed to the batch add and have no result yet, by goPathKey.
+    /// The outputs that were handed to the batch add and have no result yet, by moPathKey.
     using PendingAdds = std::unordered_map<std::wstring, File*>;
+
+    /// The spelling under which the vault knows a path's file; a device path in its full form.
+    std::wstring moVaultSpelling(const std::wstring& path) const;
+    /// The same text for every way of spelling one file's path.
+    std::wstring moPathKey(const std::wstring& path) const;
+    bool mbMayRead(const std::wstring& path) const;
 
     static std::vector<File> mzoCopyRecords(const FileList& files);
     void mvAddSelectedFolder(const ComPtr<IZvrVault5>& vault, const std::wstring& path, FileList& files) const;
@@ -175,5 +184,5 @@ private:
     MacroBuilder* moErrorLog = nullptr;
     HRESULT mlFirstFailure = S_OK;
     std::unordered_set<long> moSelectedIds;
-    std::unordered_set<std::wstring> moRecordedPaths; ///< By goPathKey.
+    std::unordered_set<std::wstring> moRecordedPaths; ///< By moPathKey.
 };

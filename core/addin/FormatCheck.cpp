@@ -63,11 +63,17 @@ HRESULT FormatCheck::mlCheckMapFile()
     _variant_t stored;
     if (FAILED(glReadTaskValue(moRun.moInstance, L"MapFilePath", &stored)))
         return E_UNEXPECTED;
-    std::wstring path = goToText(stored);
-    if (path.find(kVaultPathPlaceholder) == std::wstring::npos)
-        return path.empty() || gbFileExists(path) ? S_OK : mlRefuseAccess(kNoMapFileAccess, path);
+    const std::wstring text = goToText(stored);
+    if (text.empty())
+        return S_OK;
 
-    if (!moVaultLayer.mbHasFileAccess(path))
+    // A plain path into the vault's folder names a vault file as much as "<VaultPath>" does.
+    std::wstring path = text;
+    const bool mayRead = moVaultLayer.mbHasFileAccess(path);
+    if (text.find(kVaultPathPlaceholder) == std::wstring::npos && !moVaultLayer.mbIsUnderVaultRoot(path))
+        return gbFileExists(text) ? S_OK : mlRefuseAccess(kNoMapFileAccess, text);
+
+    if (!mayRead)
         return mlRefuseAccess(kNoMapFileAccess, path);
     const HRESULT fetched = mlFetchMapFile(path);
     return SUCCEEDED(fetched) ? S_OK : mlFailTask(fetched, kMapFileNotFetched);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,3 +22,13 @@ bool gbIsUnderRoot(std::wstring_view path, std::wstring_view root);
 
 /// The text with the root in place of every "<VaultPath>".
 std::wstring goExpandVaultPath(std::wstring text, std::wstring_view root);
+
+/// Whether a path begins with its drive or its share, and so names the same file in every process: a relative one
+/// would be taken from whichever folder a process works in.
+bool gbIsFullPath(std::wstring_view path);
+
+/// The one spelling under which the vault knows the file that a path names, however the path is written: full,
+/// without a "\\?\" or "\\.\" prefix, with long names, links followed and the disk's own letter case, and below the
+/// root as the host spells the root. With `followLinks` false, a link stays as it is written. Nothing for a device or
+/// volume path, which names no file of a drive or a share and so no vault file.
+std::optional<std::wstring> goVaultSpelling(const std::wstring& path, std::wstring_view root, bool followLinks = true);

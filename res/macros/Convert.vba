@@ -319,8 +319,8 @@ Function ReplaceVarTags(ByVal fileName As String, ByVal configuration As String)
     ReplaceVarTags = fileName
 End Function
 
-' The path of one output, whose folder then exists. It is empty, and the reason is logged, when the output
-' must be skipped. The caller's configuration or sheet name loses its slashes.
+' The path of one output, whose folder then exists when the path is a full one. It is empty, and the reason is
+' logged, when the output must be skipped. The caller's configuration or sheet name loses its slashes.
 Function GetFullFileName(ByVal pattern As String, ByRef confOrSheet As String, ByVal index As Long, _
                          ByVal lastIndex As Long) As String
     confOrSheet = Replace(Replace(confOrSheet, "\", ""), "/", "")
@@ -341,8 +341,21 @@ Function GetFullFileName(ByVal pattern As String, ByRef confOrSheet As String, B
         Exit Function
     End If
 
-    CreatePath fileSystem.GetParentFolderName(fileName)
+    If IsFullPath(fileName) Then CreatePath fileSystem.GetParentFolderName(fileName)
     GetFullFileName = fileName
+End Function
+
+' Vextor takes any other path from its own working folder, which is no folder of the task's: a full one begins
+' with a drive, or with a server and a share.
+Function IsFullPath(ByVal path As String) As Boolean
+    Dim parts As Variant
+    path = Replace(path, "/", "\")
+    If Mid(path, 2, 2) = ":\" Then
+        IsFullPath = InStr("ABCDEFGHIJKLMNOPQRSTUVWXYZ", UCase(Left(path, 1))) > 0
+    ElseIf Left(path, 2) = "\\" Then
+        parts = Split(Mid(path, 3), "\")
+        If UBound(parts) >= 2 Then IsFullPath = parts(0) <> "" And parts(1) <> ""
+    End If
 End Function
 
 Function WithoutForbiddenCharacters(ByVal fileName As String) As String
@@ -365,7 +378,10 @@ End Function
 Function MayWrite(ByVal outputPath As String, ByVal sourcePath As String) As Boolean
     If outputPath = "" Then Exit Function
 
-    If isVirtualComponent And writtenOutputs.Exists(fileSystem.GetAbsolutePathName(outputPath)) Then
+    If Not IsFullPath(outputPath) Then
+        Log "The output '" & outputPath & "' of the file '" & sourcePath & "' was skipped, because its path " & _
+            "names no drive or network share."
+    ElseIf isVirtualComponent And writtenOutputs.Exists(fileSystem.GetAbsolutePathName(outputPath)) Then
         Log "The virtual component '" & sourcePath & "' was skipped, because its output '" & outputPath & _
             "' has already been written."
     Else

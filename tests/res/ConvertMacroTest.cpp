@@ -458,6 +458,28 @@ TEST_F(ConvertMacro, CardValuesNameOutputsButCannotLeadOutOfTheirFolder)
     });
 }
 
+TEST_F(ConvertMacro, AnOutputWhosePathNamesNoDriveOrShareIsSkipped)
+{
+    const auto skipped = [](const std::wstring& output) {
+        return L"The output '" + output + L"' of the file 'Bracket.vxtprt' was skipped, because its path names no " +
+               L"drive or network share.";
+    };
+    const auto to = [](const wchar_t* pattern) { return Variables{{L"OutputPath", pattern}}; };
+    mvExpect({
+        {kPart, to(L""), {}, skipped(L".pdf")},
+        {kPart, to(LR"(Out\<Filename>)"), {}, skipped(LR"(Out\Bracket.pdf)")},
+        {kPart, to(LR"(\<Filename>)"), {}, skipped(LR"(\\Bracket.pdf)")},
+        {kPart, to(L"C:<Filename>"), {}, skipped(L"C:Bracket.pdf")},
+        {kPart, to(LR"(\\server)"), {}, skipped(LR"(\\server.pdf)")},
+        // A share is written to, and this one is on no server.
+        {kPart,
+         to(LR"(\\nowhere\share\<Filename>)"),
+         {},
+         L"Method call ModelDocExtension::SaveAs for document 'Bracket.vxtprt' failed. Error code 16 returned."},
+        {kPart, to(L"<VaultPath>/Forward/<Filename>"), {{LR"(Forward\Bracket.pdf)", {}}}},
+    });
+}
+
 // Each of these characters becomes a call in the macro, and a few of them fill one of a statement's 25 lines.
 TEST_F(ConvertMacro, BothOutputsMayHaveLongNamesInAnotherScript)
 {

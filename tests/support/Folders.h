@@ -24,3 +24,20 @@ public:
 private:
     std::wstring moRoot;
 };
+
+/// A symbolic link to a folder, removed at the end of its scope. Where Windows' own call makes none, as under Wine, the
+/// system's ln makes it, for Wine shows a link of the file system as one of Windows.
+class FolderLink
+{
+public:
+    FolderLink(std::wstring link, const std::wstring& target);
+    FolderLink(const FolderLink&) = delete;
+    FolderLink& operator=(const FolderLink&) = delete;
+    ~FolderLink();
+
+    /// False where no link could be made.
+    bool mbExists() const;
+
+private:
+    std::wstring moLink;
+};

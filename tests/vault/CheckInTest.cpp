@@ -1,6 +1,8 @@
 #include "tests/vault/ManagerFixture.h"
 
 #include "platform/win/Text.h"
+#include "standin/vault/LocalFiles.h"
+#include "tests/support/vault/Spellings.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -63,6 +65,29 @@ TEST_F(CheckInTest, AnOutputNamedInSeveralWaysIsCheckedInOnce)
 
     EXPECT_TRUE(mbIsDelivered(L"a.pdf"));
     EXPECT_THAT(moResults(false), ElementsAre(moResult(L"a.pdf", 1)));
+}
+
+TEST_F(CheckInTest, AnOutputBelowTheRootIsCheckedInHoweverItsPathIsSpelt)
+{
+    moVault.moAddFolder(L"Output Folder");
+    const FolderLink link(moFolder.moPath(L"Root link"), moVault.moRoot());
+    ASSERT_TRUE(link.mbExists());
+    mvBegin();
+
+    const std::vector<Spelling> spellings =
+        goSpellingsOf(moPath(L"Output Folder"), moFolder.moPath(L"Root link"), moVault.moRoot());
+    for (const Spelling& spelling : spellings)
+    {
+        const std::wstring path = spelling.moFolder + L"\\" + spelling.moName + L".pdf";
+        moManager.mvEnsureVaultFolder(path);
+        moManager.mvAddOutputFile(path, L"Default", false);
+        standin::gvWriteLocalFileThrough(path, kOutput);
+    }
+    ASSERT_EQ(mlCheckIn(), S_OK) << moLog();
+
+    for (const Spelling& spelling : spellings)
+        EXPECT_TRUE(mbIsDelivered(LR"(Output Folder\)" + spelling.moName + L".pdf")) << spelling.moName;
+    EXPECT_EQ(moResults(false).size(), spellings.size());
 }
 
 TEST_F(CheckInTest, OneRefusedFileFailsTheRunButNotTheOtherFiles)

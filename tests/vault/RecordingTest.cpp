@@ -2,6 +2,7 @@
 
 #include "platform/sdk/Vault.h"
 #include "platform/win/Handles.h"
+#include "platform/win/Text.h"
 #include "standin/vault/PipeService.h"
 #include "tests/support/QuickWaiter.h"
 #include "vault/Path.h"
@@ -154,6 +155,20 @@ TEST_F(RecordingTest, APathBeyondTheLimitIsLoggedAndSkipped)
     EXPECT_FALSE(moVault.moFindFolder(L"Long"));
     EXPECT_THAT(moLog(), HasSubstr("xxx.pdf"));
     EXPECT_EQ(mlCheckIn(), E_ZVR_PATH_TOO_LONG);
+}
+
+TEST_F(RecordingTest, AnOutputWhosePathNamesNoDriveOrShareIsLoggedAndSkipped)
+{
+    mvBegin(false);
+
+    for (const wchar_t* path : {L"_0.pdf", LR"(Out\x.pdf)", LR"(\x.pdf)", L"C:x.pdf", LR"(\\server)"})
+    {
+        moManager.mvAddOutputFile(path, L"Default", false);
+        EXPECT_THAT(moLog(),
+                    HasSubstr(goToBytes(
+                        L"output file '" + std::wstring(path) + L"', whose path names no drive or share.", CP_ACP)));
+    }
+    EXPECT_EQ(mlCheckIn(), E_INVALIDARG);
 }
 
 TEST(Path, SeparatorsAreNormalised)

@@ -3,6 +3,7 @@
 #include "core/task/OutputFormatTable.h"
 #include "platform/win/Text.h"
 #include "tests/core/addin/TaskRunFixture.h"
+#include "tests/support/vault/Spellings.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -97,5 +98,38 @@ TEST_F(FormatChecks, AMapFileIsFetchedWithEitherSeparatorAfterARootThatEndsInOne
         moVault.mvFetch(map, 1);
         EXPECT_EQ(mlCheck(kPart), S_OK) << path;
         EXPECT_EQ(goReadFile(map.moPath), "new") << path;
+    }
+}
+
+TEST_F(FormatChecks, AVaultFileIsCheckedAndAMapFileFetchedHoweverItsPathIsSpelt)
+{
+    moStore(LR"(Shared Files\hidden.xml)").mlAccess = standin::Access::Hidden;
+    moStore(LR"(Shared Files\map.txt)", "old");
+    standin::File& map = moStore(LR"(Shared Files\map.txt)", "new");
+    const FolderLink link(moFolder.moPath(L"Shared link"), moPath(L"Shared Files"));
+    ASSERT_TRUE(link.mbExists());
+
+    std::vector<Spelling> spellings =
+        goSpellingsOf(moPath(L"Shared Files"), moFolder.moPath(L"Shared link"), moPath(L"Shared Files"));
+    spellings.push_back({L"placeholder after a prefix", LR"(\\?\<VaultPath>\Shared Files)"});
+    for (const auto& [name, folder] : spellings)
+    {
+        moTask.mvSet(L"FileFormat", kFormat3dPdf);
+        moTask.mvSet(L"Part3DPDFThemePath", folder + LR"(\hidden.xml)");
+        EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED) << name;
+
+        DeleteFileW(moPath(moLogName()).c_str());
+        moTask.mvSet(L"FileFormat", kFormatDxf);
+        moTask.mvSet(L"MapFilePath", folder + LR"(\hidden.xml)");
+        EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED) << name;
+        EXPECT_EQ(
+            moErrorLog(),
+            goToBytes(L"No Permission to access map file '" + moPath(LR"(Shared Files\hidden.xml)") + L"' ", CP_ACP))
+            << name;
+
+        moTask.mvSet(L"MapFilePath", folder + LR"(\map.txt)");
+        moVault.mvFetch(map, 1);
+        EXPECT_EQ(mlCheck(kPart), S_OK) << name;
+        EXPECT_EQ(goReadFile(map.moPath), "new") << name;
     }
 }

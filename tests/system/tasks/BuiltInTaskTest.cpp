@@ -1,13 +1,19 @@
 // Tasks that run the built-in macros through the registered DLL.
 
 #include "platform/win/Files.h"
+#include "platform/win/ScopeGuard.h"
+#include "platform/win/Text.h"
 #include "standin/host/Host.h"
 #include "tests/support/cad/CadStandIn.h"
 #include "tests/support/vault/VaultFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace
@@ -16,8 +22,9 @@ class BuiltInTask : public VaultFixture
 {
 protected:
     /// Sets a task up as its pages do by default, with the variables given after it, and runs it on every file of the
-    /// vault.
-    standin::Task moRun(standin::TaskKind kind, const std::map<std::wstring, _variant_t>& variables = {})
+    /// vault, with the variables that `change` changes after the launch.
+    standin::Task moRun(standin::TaskKind kind, const std::map<std::wstring, _variant_t>& variables = {},
+                        const std::function<void(standin::Task&)>& change = {})
     {
         std::vector<std::wstring> paths;
         for (const auto& [id, file] : moVault.moFiles())
@@ -29,6 +36,8 @@ protected:
         for (const auto& [name, value] : variables)
             host.moConfiguration.moVariables[name] = value;
         EXPECT_TRUE(host.mbLaunch(selection));
+        if (change)
+            change(host.moInstance);
         host.moRun(selection);
         return host.moInstance;
     }
@@ -81,6 +90,32 @@ TEST_F(BuiltInTask, ChecksInAFileForEachFlatPatternWhateverNumberAsksForThem)
     EXPECT_EQ(run.mlStatus, ZvrStatus_Done);
     EXPECT_THAT(moCheckedIn(L".dxf"),
                 UnorderedElementsAre(L"Left - Sheet_vxtprt_Default.dxf", L"Right - Sheet_vxtprt_Default.dxf"));
+}
+
+TEST_F(BuiltInTask, AnOutputPathThatNamesNoDriveOrShareWritesNothingAndFailsTheTask)
+{
+    moStore(L"Bracket.vxtprt", "Vextor part\n[configuration Default]\n[configuration Blue]\n");
+    // The CAD application works in the folder of the process that starts it.
+    const std::wstring working = moFolder.moPath(L"Working");
+    std::filesystem::create_directory(working);
+    const std::wstring earlier = std::filesystem::current_path().native();
+    ASSERT_TRUE(SetCurrentDirectoryW(working.c_str()));
+    const ScopeGuard restore([&] { SetCurrentDirectoryW(earlier.c_str()); });
+
+    const standin::Task instance = moRun(standin::TaskKind::Convert, {}, [](standin::Task& task) {
+        task.mvSet(L"OutputPath", L"");
+        task.mvSet(L"OutputConfs", 2);
+        task.mvSet(L"FileConfs", 4);
+    });
+
+    EXPECT_EQ(instance.mlStatus, ZvrStatus_Failed);
+    EXPECT_TRUE(std::filesystem::is_empty(working));
+    EXPECT_THAT(moCheckedIn(L".pdf"), IsEmpty());
+    const std::vector<std::wstring> logs = moCheckedIn(L".log");
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_THAT(goReadFile(moPath(logs[0])).value_or(""),
+                HasSubstr("The output '_0.pdf' of the file '" + goToBytes(moPath(L"Bracket.vxtprt"), CP_ACP) +
+                          "' was skipped, because its path names no drive or network share."));
 }
 
 TEST_F(BuiltInTask, PrintsTheSampleVault)
