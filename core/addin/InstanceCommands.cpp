@@ -3,6 +3,8 @@
 #include "core/addin/CVXTaskAddIn.h"
 #include "core/addin/Pages.h"
 #include "core/task/ExtensionTable.h"
+#include "core/task/HostErrorText.h"
+#include "platform/ui/MessageBox.h"
 #include "ui/common/HostErrorBox.h"
 #include "ui/common/SelectionDlg.h"
 #include "ui/print/PrintDialog.h"
@@ -13,6 +15,8 @@ namespace
 constexpr TranslatedText kConvertedFiles{113, L"Converted Files"};
 constexpr TranslatedText kPrintedFiles{114, L"Printed Files"};
 constexpr TranslatedText kSelectedFiles{115, L"Selected Files"};
+constexpr TranslatedText kSettingsUnread{212, L"The task's conversion settings could not be read, so it cannot be "
+                                              L"launched."};
 
 ComPtr<IZvrTaskInstance> goGetInstance(const ZvrCmd& command)
 {
@@ -109,8 +113,9 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
 
     if (gbIsEmpty(files))
         gvAskForFiles(vault, taskName.moText(), command, files);
-    if (mlTaskKind == kConvertTask)
-        mvOpenLaunchPage(vault, instance, command, files);
+    if (const HRESULT opened = mlTaskKind == kConvertTask ? mlOpenLaunchPage(vault, instance, command, files) : S_OK;
+        FAILED(opened))
+        return opened;
     if (mlTaskKind == kPrintTask && !command.mbCancel)
         gvAskHowToPrint(vault, instance, command, files);
     if (!command.mbCancel)
@@ -118,16 +123,30 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
     return S_OK;
 }
 
-void CVXTaskAddIn::mvOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
-                                    SAFEARRAY* selection)
+// A setting that could not be read may be one that the user was to choose, or one that the page would have written
+// over with its default; either way the launch cannot go on, and the user is told why.
+HRESULT CVXTaskAddIn::mlOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
+                                       SAFEARRAY* selection)
 {
     gvKeepEarlierPage(moEarlierPages, moLaunchPage);
+    const HWND parent = ghFromHostWindow(command.mlParentWindow);
     auto page = std::make_unique<CConversionSettingsPageDlg>(vault, instance, true);
-    page->mvCreate(ghFromHostWindow(command.mlParentWindow));
+    page->mvCreate(parent);
     page->mlLoad(instance, glGetFileKinds(moRecordSelection(vault, instance, selection)));
     moLaunchPage = std::move(page);
+
+    if (const HRESULT unread = moLaunchPage->mlGetLoadFailure(); FAILED(unread))
+    {
+        glMessageBox(parent, goTranslate(kSettingsUnread) + L"\n" + goGetHostErrorText(unread));
+        command.mbCancel = VARIANT_TRUE;
+        return unread;
+    }
     if (moLaunchPage->mbUserCanChange())
+    {
+        moLaunchPage->mvTellShownDefaults(parent);
         gvHandOverPage(command, this, *moLaunchPage, goGetTitle(*moLaunchPage));
+    }
+    return S_OK;
 }
 
 // Folders are expanded, but no file is fetched: that is left to the machine that runs the task.

@@ -110,31 +110,42 @@ CThemeAndViewsDlg::~CThemeAndViewsDlg()
 void CThemeAndViewsDlg::mvLoad(IUnknown* task)
 {
     // As on the page that holds this one, a value that cannot be converted takes its default.
-    moTheme.mvSetText(goGetThemeFolder(goFindTaskValue(task, moKind.moThemeVariable, goToText).value_or(L"")));
+    moUnconverted.mvClear();
+    moTheme.mvSetText(goGetThemeFolder(moUnconverted.moFind(task, moKind.moThemeVariable, goToText).value_or(L"")));
 
     HRESULT unconvertibleChecks = S_OK;
     if (const auto stored = goFindTaskValue(task, moKind.moChecksVariable, glToLong, &unconvertibleChecks))
     {
         const long checks = *stored;
         mvShowChecks(checks);
-        mbOpenToUser = checks & (kMayChangeTheme | kMayChangeViews);
+        mlLaunchChecks = checks & (kMayChangeTheme | kMayChangeViews);
+        mbOpenToUser = mlLaunchChecks != 0;
         if (mbLaunchMode)
             mvArrangeForLaunch(checks);
     }
-    const long views = goFindTaskValue(task, moKind.moViewsVariable, glToLong).value_or(0);
+    const long views = moUnconverted.moFind(task, moKind.moViewsVariable, glToLong).value_or(0);
     mvSelectViews(views);
     // Checks that cannot be read do not tell whether the views were wanted, so the views are kept for the save, and
     // shown once "Primary Views" is checked. The macro ignores them until then.
     if (FAILED(unconvertibleChecks))
         mlSelectedViews = views;
+    moUnconverted.mvNote(moKind.moChecksVariable, unconvertibleChecks);
 }
 
 void CThemeAndViewsDlg::mvSave(IUnknown* task) const
 {
     const long checks = mlReadChecks();
-    gvSetTaskValue(task, moKind.moThemeVariable, goTextVariant(goMakeThemePath(moTheme.moGetText())));
-    gvSetTaskValue(task, moKind.moChecksVariable, _variant_t(checks));
-    gvSetTaskValue(task, moKind.moViewsVariable, _variant_t(mlSelectedViews));
+    moUnconverted.mvWrite(task, moKind.moThemeVariable, goTextVariant(goMakeThemePath(moTheme.moGetText())));
+    moUnconverted.mvWrite(task, moKind.moChecksVariable, _variant_t(checks));
+    moUnconverted.mvWrite(task, moKind.moViewsVariable, _variant_t(mlSelectedViews));
+}
+
+// Checks that cannot be converted leave nothing of the page to the user.
+void CThemeAndViewsDlg::mvWithholdUnseen(bool tabOffered)
+{
+    moUnconverted.mvWithhold(!tabOffered || !(mlLaunchChecks & kMayChangeTheme), {moKind.moThemeVariable});
+    moUnconverted.mvWithhold(!tabOffered || !(mlLaunchChecks & kMayChangeViews),
+                             {moKind.moChecksVariable, moKind.moViewsVariable});
 }
 
 bool CThemeAndViewsDlg::mbViewsIncomplete() const
