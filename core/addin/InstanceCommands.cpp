@@ -15,8 +15,10 @@ namespace
 constexpr TranslatedText kConvertedFiles{113, L"Converted Files"};
 constexpr TranslatedText kPrintedFiles{114, L"Printed Files"};
 constexpr TranslatedText kSelectedFiles{115, L"Selected Files"};
-constexpr TranslatedText kSettingsUnread{212, L"The task's conversion settings could not be read, so it cannot be "
-                                              L"launched."};
+constexpr TranslatedText kConversionSettingsUnread{
+    212, L"The task's conversion settings could not be read, so it cannot be launched."};
+constexpr TranslatedText kPrintSettingsUnread{
+    214, L"The task's print settings could not be read, so it cannot be launched."};
 
 ComPtr<IZvrTaskInstance> goGetInstance(const ZvrCmd& command)
 {
@@ -61,10 +63,24 @@ void gvAskForFiles(IZvrVault5* vault, const std::wstring& taskName, ZvrCmd& comm
     command.mbCancel = glVariantBool(!confirmed);
 }
 
-void gvAskHowToPrint(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY*& files)
+/// A setting that a launch could not read may be one that the user was to choose, or one that a default would replace;
+/// either way the launch cannot go on, and the user is told why.
+HRESULT glRefuseLaunch(ZvrCmd& command, const TranslatedText& reason, HRESULT failure)
 {
-    if (!gbRunPrintDialog(vault, &command, &files, gbGetTaskBool(instance, kShowPrintDialogVariable, true)))
+    glMessageBox(ghFromHostWindow(command.mlParentWindow), goTranslate(reason) + L"\n" + goGetHostErrorText(failure));
+    command.mbCancel = VARIANT_TRUE;
+    return failure;
+}
+
+HRESULT glAskHowToPrint(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY*& files)
+{
+    bool show = true;
+    if (const HRESULT read = glGuard([&] { show = gbGetTaskBool(instance, kShowPrintDialogVariable, true); });
+        FAILED(read))
+        return glRefuseLaunch(command, kPrintSettingsUnread, read);
+    if (!gbRunPrintDialog(vault, &command, &files, show))
         command.mbCancel = VARIANT_TRUE;
+    return S_OK;
 }
 
 /// A later command of the same kind does not end the page that an earlier one handed over: the host may still show it.
@@ -116,15 +132,15 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
     if (const HRESULT opened = mlTaskKind == kConvertTask ? mlOpenLaunchPage(vault, instance, command, files) : S_OK;
         FAILED(opened))
         return opened;
-    if (mlTaskKind == kPrintTask && !command.mbCancel)
-        gvAskHowToPrint(vault, instance, command, files);
+    if (const HRESULT asked =
+            mlTaskKind == kPrintTask && !command.mbCancel ? glAskHowToPrint(vault, instance, command, files) : S_OK;
+        FAILED(asked))
+        return asked;
     if (!command.mbCancel)
         moRecordSelection(vault, instance, files);
     return S_OK;
 }
 
-// A setting that could not be read may be one that the user was to choose, or one that the page would have written
-// over with its default; either way the launch cannot go on, and the user is told why.
 HRESULT CVXTaskAddIn::mlOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
                                        SAFEARRAY* selection)
 {
@@ -136,11 +152,7 @@ HRESULT CVXTaskAddIn::mlOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* inst
     moLaunchPage = std::move(page);
 
     if (const HRESULT unread = moLaunchPage->mlGetLoadFailure(); FAILED(unread))
-    {
-        glMessageBox(parent, goTranslate(kSettingsUnread) + L"\n" + goGetHostErrorText(unread));
-        command.mbCancel = VARIANT_TRUE;
-        return unread;
-    }
+        return glRefuseLaunch(command, kConversionSettingsUnread, unread);
     if (moLaunchPage->mbUserCanChange())
     {
         moLaunchPage->mvTellShownDefaults(parent);

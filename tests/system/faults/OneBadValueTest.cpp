@@ -101,6 +101,12 @@ struct LaunchCase
 // named configuration; its 3D PDF pages leave the assembly's theme and views and the part's theme open.
 const Values k3dPdf = {{L"FileFormat", 1L}};
 const Values kOvisto = {{L"FileFormat", 10L}};
+// The set-up print task shows its dialog at launch, and lets the user change neither the paper nor the scale.
+const Values kPaperShown = {{L"__printer_usersizechange", true}};
+const Values kPaperHidden = {{L"__printer_usersizechange", true}, {L"__printer_showprintdlg", false}};
+const Values kScaleShown = {{L"__printer_userscalechange", true}, {L"__printer_scalefit", false}};
+const Values kScaleHidden = {
+    {L"__printer_userscalechange", true}, {L"__printer_scalefit", false}, {L"__printer_showprintdlg", false}};
 const LaunchCase kLaunchCases[] = {
     // The first format that the page offers is 3D PDF, which has one file for each sheet.
     {TaskKind::Convert, L"FileFormat", kUnconvertible, kShownAndWritten, {}, L"FileSheets"},
@@ -158,6 +164,16 @@ const LaunchCase kLaunchCases[] = {
     {TaskKind::Convert, L"Part3DPDFThemePath", E_ACCESSDENIED, kOpeningRefused},
     {TaskKind::Convert, L"PartThemeAndViewsChecks", DISP_E_BADVARTYPE, kOpeningRefused},
     {TaskKind::Convert, L"PartPrimaryViews", E_ACCESSDENIED, kOpeningRefused},
+    {TaskKind::Print, L"__printer_showprintdlg", kUnconvertible, kOpeningRefused},
+    {TaskKind::Print, L"__printer_showprintdlg", E_ACCESSDENIED, kOpeningRefused},
+    {TaskKind::Print, L"__printer_defpapsize", kUnconvertible, kShownAndWritten, kPaperShown},
+    {TaskKind::Print, L"__printer_defpapsize", kUnconvertible, kHiddenAndKept, kPaperHidden},
+    {TaskKind::Print, L"__printer_defpapsize", DISP_E_EXCEPTION, kShownAndWritten, kPaperShown},
+    {TaskKind::Print, L"__printer_defpapsize", DISP_E_EXCEPTION, kHiddenAndKept, kPaperHidden},
+    {TaskKind::Print, L"__printer_scalevalue", kUnconvertible, kShownAndWritten, kScaleShown},
+    {TaskKind::Print, L"__printer_scalevalue", kUnconvertible, kHiddenAndKept, kScaleHidden},
+    {TaskKind::Print, L"__printer_scalevalue", E_ACCESSDENIED, kShownAndWritten, kScaleShown},
+    {TaskKind::Print, L"__printer_scalevalue", E_ACCESSDENIED, kHiddenAndKept, kScaleHidden},
 };
 
 /// Values after the first that each page reads, and other than their defaults, so that a load that stops early shows.
@@ -309,10 +325,18 @@ TEST_P(OneBadValue, AtALaunchLeavesEveryOtherStoredValueAsItWas)
             test.mlOutcome == kShownAndWritten || test.mlOutcome == kShownAndKept || test.mlOutcome == kOpeningRefused;
         EXPECT_EQ(moOpeningMessages.size(), told ? 1U : 0U) << "when the launch opened";
         EXPECT_EQ(moMessages.size(), test.mlOutcome == kOkRefused ? 1U : 0U) << "at its OK";
+        // A list cannot be compared, but it would have been replaced only by a value that can.
+        const bool written = test.mlOutcome == kShownAndWritten;
         if (test.mlFailedRead == kUnconvertible)
         {
-            // A list cannot be compared, but it would have been replaced only by a value that can.
-            EXPECT_EQ(instance.moGet(test.moVariable).vt == badType, test.mlOutcome != kShownAndWritten);
+            EXPECT_EQ(instance.moGet(test.moVariable).vt == badType, !written);
+        }
+        else if (written)
+        {
+            EXPECT_NE(instance.moGet(test.moVariable), launched.moGet(test.moVariable)) << "a default is shown";
+        }
+        if (test.mlFailedRead == kUnconvertible || written)
+        {
             instance.moVariables.erase(test.moVariable);
             launched.moVariables.erase(test.moVariable);
         }
