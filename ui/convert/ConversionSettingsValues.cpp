@@ -118,7 +118,7 @@ long CConversionSettingsPageDlg::mlReadSourceRefs() const
 void CConversionSettingsPageDlg::mvSaveFormatOptions(IUnknown* task) const
 {
     for (const e_outputFormat format : kFormatsWithOptions)
-        CAdvancedConvOpDlg(task, format, {}, moVault).mvSaveWithoutUI(mhHandle());
+        CAdvancedConvOpDlg(task, format, {}, moVault).mvSaveWithoutUI(mhHandle(), mbLaunchMode);
 }
 
 void CConversionSettingsPageDlg::mvSaveOutputPath(IUnknown* task, const std::wstring& secondPath) const

@@ -147,6 +147,9 @@ const LaunchCase kLaunchCases[] = {
      nullptr,
      kPart},
     {TaskKind::Convert, L"PartPrimaryViews", kUnconvertible, kHiddenAndKept, k3dPdf, nullptr, kPart},
+    // The options of every format are written again by the OK, but not shown.
+    {TaskKind::Convert, L"AcisGeometry", kUnconvertible, kHiddenAndKept},
+    {TaskKind::Convert, L"Dxf_Version", kUnconvertible, kHiddenAndKept, {{L"FileFormat", 8L}}},
     {TaskKind::Convert, L"FileFormat", DISP_E_EXCEPTION, kOpeningRefused},
     {TaskKind::Convert, L"SourceRefs", E_ACCESSDENIED, kOpeningRefused},
     {TaskKind::Convert, L"PromptOutput", DISP_E_TYPEMISMATCH, kOpeningRefused, {{L"PromptOutput", false}}},
