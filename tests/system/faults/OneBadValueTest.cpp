@@ -244,6 +244,15 @@ protected:
     }
 };
 
+/// A script task's launch reads no setting of its own.
+class OneBadValueAtLaunch : public OneBadValue
+{
+};
+
+std::string goNameParam(const testing::TestParamInfo<TaskKind>& kind)
+{
+    return goNameKind(kind.param);
+}
 } // namespace
 
 TEST_P(OneBadValue, LeavesEveryOtherStoredValueAsItWas)
@@ -292,7 +301,7 @@ TEST_P(OneBadValue, LeavesEveryOtherStoredValueAsItWas)
     }
 }
 
-TEST_P(OneBadValue, AtALaunchLeavesEveryOtherStoredValueAsItWas)
+TEST_P(OneBadValueAtLaunch, LeavesEveryOtherStoredValueAsItWas)
 {
     for (const LaunchCase& test : kLaunchCases)
     {
@@ -313,7 +322,13 @@ TEST_P(OneBadValue, AtALaunchLeavesEveryOtherStoredValueAsItWas)
 
         const bool opened = mbOpenLaunch(selection);
         EXPECT_EQ(opened, test.mlOutcome != kOpeningRefused);
+        const long writesBeforeOk = moVault.moCalls.mlCount("IZvrTaskInstance::mlSetVariable");
         EXPECT_EQ(opened && mbConfirmLaunch(), opened && test.mlOutcome != kOkRefused);
+        if (test.mlOutcome == kOkRefused)
+        {
+            EXPECT_EQ(moVault.moCalls.mlCount("IZvrTaskInstance::mlSetVariable"), writesBeforeOk)
+                << "written all the same";
+        }
         moVault.moCalls.mvReset();
         moHost->moConfiguration = stored;
 
@@ -352,5 +367,5 @@ TEST_P(OneBadValue, AtALaunchLeavesEveryOtherStoredValueAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneBadValue, testing::ValuesIn(kTaskKinds),
-                         [](const testing::TestParamInfo<TaskKind>& kind) { return goNameKind(kind.param); });
+INSTANTIATE_TEST_SUITE_P(, OneBadValue, testing::ValuesIn(kTaskKinds), goNameParam);
+INSTANTIATE_TEST_SUITE_P(, OneBadValueAtLaunch, testing::Values(TaskKind::Convert, TaskKind::Print), goNameParam);
