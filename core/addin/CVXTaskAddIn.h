@@ -88,7 +88,7 @@ private:
     HRESULT mlOnTaskDetails(IZvrVault5* vault, ZvrCmd& command);
     HRESULT mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*& files);
     HRESULT mlOnLaunchButton(IZvrVault5* vault, ZvrCmd& command);
-    void mvOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY* selection);
+    HRESULT mlOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY* selection);
     ZvrManager::FileList moRecordSelection(IZvrVault5* vault, IZvrTaskInstance* instance, SAFEARRAY* selection);
 
     Waiter& moWaiter;

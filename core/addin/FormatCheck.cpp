@@ -3,6 +3,7 @@
 #include "core/task/ExtensionTable.h"
 #include "core/task/MacroBuilder.h"
 #include "core/task/OutputFormatTable.h"
+#include "core/task/Translation.h"
 #include "core/task/VaultPaths.h"
 #include "core/task/VaultQueries.h"
 #include "platform/win/Files.h"
@@ -13,6 +14,8 @@ namespace
 constexpr wchar_t kNoThemeAccess[] = L"No Permission to access 3dPDF Theme Path";
 constexpr wchar_t kNoMapFileAccess[] = L"No Permission to access map file";
 constexpr wchar_t kMapFileNotFetched[] = L"Can't get map file ";
+constexpr TranslatedText kNoFormatChosen{
+    213, L"No output format was chosen: the task leaves the choice to the user who launches it, and none was made."};
 
 constexpr long kLatestVersion = 0;
 
@@ -37,6 +40,9 @@ HRESULT FormatCheck::mlCheck(const ZvrManager::File& file)
     return glGuard([&] {
         const std::wstring name = goGetFormatName(moRun.moInstance);
         const auto isFormat = [&](e_outputFormat code) { return gbEqualNoCase(name, goGetOutputFormatName(code)); };
+        // A launch that fails, or a host that shows no page, leaves it so; the macro has no format to save in.
+        if (isFormat(kFormatPromptUser))
+            return mlFailTask(E_UNEXPECTED, goTranslate(kNoFormatChosen));
         const bool isPart = ExtensionTable::mzbMatches(file.moPath, ExtensionTable::kPart);
         const bool isAssembly = ExtensionTable::mzbMatches(file.moPath, ExtensionTable::kAssembly);
 

@@ -3,6 +3,8 @@
 #include "core/addin/CVXTaskAddIn.h"
 #include "core/addin/Pages.h"
 #include "core/task/ExtensionTable.h"
+#include "core/task/HostErrorText.h"
+#include "platform/ui/MessageBox.h"
 #include "ui/common/HostErrorBox.h"
 #include "ui/common/SelectionDlg.h"
 #include "ui/print/PrintDialog.h"
@@ -13,6 +15,10 @@ namespace
 constexpr TranslatedText kConvertedFiles{113, L"Converted Files"};
 constexpr TranslatedText kPrintedFiles{114, L"Printed Files"};
 constexpr TranslatedText kSelectedFiles{115, L"Selected Files"};
+constexpr TranslatedText kConversionSettingsUnread{
+    212, L"The task's conversion settings could not be read, so it cannot be launched."};
+constexpr TranslatedText kPrintSettingsUnread{
+    214, L"The task's print settings could not be read, so it cannot be launched."};
 
 ComPtr<IZvrTaskInstance> goGetInstance(const ZvrCmd& command)
 {
@@ -57,10 +63,24 @@ void gvAskForFiles(IZvrVault5* vault, const std::wstring& taskName, ZvrCmd& comm
     command.mbCancel = glVariantBool(!confirmed);
 }
 
-void gvAskHowToPrint(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY*& files)
+/// A setting that a launch could not read may be one that the user was to choose, or one that a default would replace;
+/// either way the launch cannot go on, and the user is told why.
+HRESULT glRefuseLaunch(ZvrCmd& command, const TranslatedText& reason, HRESULT failure)
 {
-    if (!gbRunPrintDialog(vault, &command, &files, gbGetTaskBool(instance, kShowPrintDialogVariable, true)))
+    glMessageBox(ghFromHostWindow(command.mlParentWindow), goTranslate(reason) + L"\n" + goGetHostErrorText(failure));
+    command.mbCancel = VARIANT_TRUE;
+    return failure;
+}
+
+HRESULT glAskHowToPrint(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command, SAFEARRAY*& files)
+{
+    bool show = true;
+    if (const HRESULT read = glGuard([&] { show = gbGetTaskBool(instance, kShowPrintDialogVariable, true); });
+        FAILED(read))
+        return glRefuseLaunch(command, kPrintSettingsUnread, read);
+    if (!gbRunPrintDialog(vault, &command, &files, show))
         command.mbCancel = VARIANT_TRUE;
+    return S_OK;
 }
 
 /// A later command of the same kind does not end the page that an earlier one handed over: the host may still show it.
@@ -109,25 +129,36 @@ HRESULT CVXTaskAddIn::mlOnTaskLaunch(IZvrVault5* vault, ZvrCmd& command, SAFEARR
 
     if (gbIsEmpty(files))
         gvAskForFiles(vault, taskName.moText(), command, files);
-    if (mlTaskKind == kConvertTask)
-        mvOpenLaunchPage(vault, instance, command, files);
-    if (mlTaskKind == kPrintTask && !command.mbCancel)
-        gvAskHowToPrint(vault, instance, command, files);
+    if (const HRESULT opened = mlTaskKind == kConvertTask ? mlOpenLaunchPage(vault, instance, command, files) : S_OK;
+        FAILED(opened))
+        return opened;
+    if (const HRESULT asked =
+            mlTaskKind == kPrintTask && !command.mbCancel ? glAskHowToPrint(vault, instance, command, files) : S_OK;
+        FAILED(asked))
+        return asked;
     if (!command.mbCancel)
         moRecordSelection(vault, instance, files);
     return S_OK;
 }
 
-void CVXTaskAddIn::mvOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
-                                    SAFEARRAY* selection)
+HRESULT CVXTaskAddIn::mlOpenLaunchPage(IZvrVault5* vault, IZvrTaskInstance* instance, ZvrCmd& command,
+                                       SAFEARRAY* selection)
 {
     gvKeepEarlierPage(moEarlierPages, moLaunchPage);
+    const HWND parent = ghFromHostWindow(command.mlParentWindow);
     auto page = std::make_unique<CConversionSettingsPageDlg>(vault, instance, true);
-    page->mvCreate(ghFromHostWindow(command.mlParentWindow));
+    page->mvCreate(parent);
     page->mlLoad(instance, glGetFileKinds(moRecordSelection(vault, instance, selection)));
     moLaunchPage = std::move(page);
+
+    if (const HRESULT unread = moLaunchPage->mlGetLoadFailure(); FAILED(unread))
+        return glRefuseLaunch(command, kConversionSettingsUnread, unread);
     if (moLaunchPage->mbUserCanChange())
+    {
+        moLaunchPage->mvTellShownDefaults(parent);
         gvHandOverPage(command, this, *moLaunchPage, goGetTitle(*moLaunchPage));
+    }
+    return S_OK;
 }
 
 // Folders are expanded, but no file is fetched: that is left to the machine that runs the task.

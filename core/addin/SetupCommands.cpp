@@ -110,6 +110,8 @@ SAFEARRAY* CVXTaskAddIn::moCreateConvertPages(HWND parent, IZvrVault5* vault, IZ
     auto settings = std::make_unique<CConversionSettingsPageDlg>(vault, configuration, false);
     settings->mvCreate(parent);
     mvNoteLoad(settings->mlLoad(configuration, kNoFiles), goGetTitle(*settings));
+    // The option dialogs tell the same when they open.
+    settings->mvTellShownDefaults(parent);
     moSettingsPage = std::move(settings);
 
     moFileCardPage = moCreatePage<CFileCardPageDlg>(parent, configuration, vault);

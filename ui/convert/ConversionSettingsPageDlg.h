@@ -8,6 +8,7 @@
 #include "ui/convert/SettingsLayout.h"
 #include "ui/convert/SheetsTemplateDlg.h"
 #include "ui/convert/ThemeAndViewsDlg.h"
+#include "ui/convert/UnconvertedValues.h"
 
 /// From the host: asks the user whether an incomplete choice of views may be left. The result 1 means no.
 inline constexpr UINT kAskToLeaveMessage = WM_USER + 101;
@@ -29,11 +30,18 @@ public:
     /// page whose load has failed offers nothing, and answers its save with that failure.
     HRESULT mlLoad(IUnknown* task, int fileKinds);
 
+    /// The failure that ended the reading of the task's values, or S_OK.
+    HRESULT mlGetLoadFailure() const { return mlLoadResult; }
+
     /// Fails, with nothing written, once the window is gone.
     HRESULT mlSave(IUnknown* task);
 
     /// Whether a launch has anything to ask.
     bool mbUserCanChange() const;
+
+    /// Once loaded: a box over `owner`, when the page shows a default in the place of a stored value that could not be
+    /// converted. At launch, what the user is not shown of those is never written.
+    void mvTellShownDefaults(HWND owner) const;
 
     /// With its dot; that of PDF while the format is left to the user.
     std::wstring moGetFormatExtension() const;
@@ -59,11 +67,13 @@ private:
 
     // ConversionSettingsValues.cpp
     void mvLoadValues(IUnknown* task);
-    bool mbLoadFormat(IUnknown* task) const;
+    void mvWithholdUnseen();
+    HRESULT mlGetShownDefault() const;
+    bool mbLoadFormat(IUnknown* task);
     void mvShowSourceRefs(long flags) const;
     long mlReadSourceRefs() const;
     void mvSaveFormatOptions(IUnknown* task) const;
-    void mvSaveOutputPath(IUnknown* task) const;
+    void mvSaveOutputPath(IUnknown* task, const std::wstring& secondPath) const;
 
     ComPtr<IZvrVault5> moVault;
     ComPtr<IUnknown> moTask;
@@ -71,6 +81,7 @@ private:
     int mlFileKinds = 0;
     OpenChoices moOpenChoices;
     HRESULT mlLoadResult = S_OK;
+    UnconvertedValues moUnconverted;
 
     Blob moOutputPath{0};
     PathCardVariables moCardVariables;

@@ -2,8 +2,11 @@
 
 #include "ui/convert/ConversionSettingsPageDlg.h"
 
+#include "core/task/HostErrorText.h"
 #include "core/task/TaskValues.h"
+#include "platform/ui/MessageBox.h"
 #include "res/ConvertDialogs.h"
+#include "ui/common/AdministrationCaption.h"
 #include "ui/convert/options/CAdvancedConvOpDlg.h"
 
 #include <algorithm>
@@ -23,7 +26,11 @@ HRESULT CConversionSettingsPageDlg::mlLoad(IUnknown* task, int fileKinds)
 {
     mlFileKinds = fileKinds;
     mlLoadResult = glGuard([&] { mvLoadValues(task); });
-    const HRESULT arranged = glGuard([&] { mvOnFormatChanged(); });
+    const HRESULT arranged = glGuard([&] {
+        mvOnFormatChanged();
+        if (mbLaunchMode)
+            mvWithholdUnseen();
+    });
     return FAILED(mlLoadResult) ? mlLoadResult : arranged;
 }
 
@@ -35,11 +42,16 @@ HRESULT CConversionSettingsPageDlg::mlSave(IUnknown* task)
 
     return glGuard([&] {
         const long format = mlGetFormat();
+        // Read before anything is written, so that a save that fails on it has written nothing. A pattern that cannot
+        // be converted uses no card variable.
+        const std::wstring secondPath =
+            mbLaunchMode ? goFindTaskValue(task, kOutputPath2Variable, goToText).value_or(std::wstring()) : L"";
         mvSaveFormatOptions(task);
-        gvSetTaskValue(task, kFormatVariable, _variant_t(format));
-        gvSetTaskValue(task, kSourceRefsVariable, _variant_t(mlReadSourceRefs()));
-        if (mbLaunchMode)
-            mvSaveOutputPath(task);
+        moUnconverted.mvWrite(task, kFormatVariable, _variant_t(format));
+        moUnconverted.mvWrite(task, kSourceRefsVariable, _variant_t(mlReadSourceRefs()));
+        // The used variables follow the pattern, so a pattern that the user was not shown keeps them as they are.
+        if (mbLaunchMode && moUnconverted.mbMayWrite(kOutputPathVariable))
+            mvSaveOutputPath(task, secondPath);
         moSheetsPage.mvSave(task);
         moConfsPage.mvSave(task);
         moAsmPage.mvSave(task);
@@ -51,6 +63,7 @@ HRESULT CConversionSettingsPageDlg::mlSave(IUnknown* task)
 // the default in its place, and nothing else of the task's.
 void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
 {
+    moUnconverted.mvClear();
     const bool formatIsFixed = mbLoadFormat(task);
     // "<Prompt the user>" offers no paper space, but a stored format that the page cannot show (one that cannot be
     // converted, an unknown code or name) may have.
@@ -59,13 +72,13 @@ void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
     moConfsPage.mvLoad(task);
     moAsmPage.mvLoad(task);
     moPartPage.mvLoad(task);
-    const long sourceRefs = goFindTaskValue(task, kSourceRefsVariable, glToLong).value_or(kMayChangeRefs);
+    const long sourceRefs = moUnconverted.moFind(task, kSourceRefsVariable, glToLong).value_or(kMayChangeRefs);
     mvShowSourceRefs(sourceRefs);
     if (!mbLaunchMode)
         return;
 
-    const bool promptOutput = goFindTaskValue(task, kPromptOutputVariable, gbToBool).value_or(true);
-    moOutputPath.mvSetText(goFindTaskValue(task, kOutputPathVariable, goToText).value_or(std::wstring()));
+    const bool promptOutput = moUnconverted.moFind(task, kPromptOutputVariable, gbToBool).value_or(true);
+    moOutputPath.mvSetText(moUnconverted.moFind(task, kOutputPathVariable, goToText).value_or(std::wstring()));
     moOpenChoices = {.mbFormat = !formatIsFixed,
                      .mbOutputPath = promptOutput,
                      .mbSourceRefs = (sourceRefs & kMayChangeRefs) != 0,
@@ -78,12 +91,12 @@ void CConversionSettingsPageDlg::mvLoadValues(IUnknown* task)
 }
 
 // A task has its format as a code or as the format's name. False, with the first item selected, when the list lacks it.
-bool CConversionSettingsPageDlg::mbLoadFormat(IUnknown* task) const
+bool CConversionSettingsPageDlg::mbLoadFormat(IUnknown* task)
 {
     const auto findItem = [this](const VARIANT& stored) {
         return stored.vt == VT_BSTR ? moFormats.mlFindText(goToText(stored)) : moFormats.mlFindData(glToLong(stored));
     };
-    const int item = goFindTaskValue(task, kFormatVariable, findItem).value_or(-1);
+    const int item = moUnconverted.moFind(task, kFormatVariable, findItem).value_or(-1);
     moFormats.mvSelect(std::max(item, 0));
     return item >= 0;
 }
@@ -105,12 +118,50 @@ long CConversionSettingsPageDlg::mlReadSourceRefs() const
 void CConversionSettingsPageDlg::mvSaveFormatOptions(IUnknown* task) const
 {
     for (const e_outputFormat format : kFormatsWithOptions)
-        CAdvancedConvOpDlg(task, format, {}, moVault).mvSaveWithoutUI(mhHandle());
+        CAdvancedConvOpDlg(task, format, {}, moVault).mvSaveWithoutUI(mhHandle(), mbLaunchMode);
 }
 
-void CConversionSettingsPageDlg::mvSaveOutputPath(IUnknown* task) const
+void CConversionSettingsPageDlg::mvSaveOutputPath(IUnknown* task, const std::wstring& secondPath) const
 {
     const std::wstring pattern = moOutputPath.moGetText();
     gvSetTaskValue(task, kOutputPathVariable, goTextVariant(pattern));
-    moCardVariables.mvSaveUsed(task, pattern, goGetTaskText(task, kOutputPath2Variable));
+    moCardVariables.mvSaveUsed(task, pattern, secondPath);
+}
+
+// The rows that the launch hides, and those of a page that it does not hand over at all, show nothing.
+void CConversionSettingsPageDlg::mvWithholdUnseen()
+{
+    const bool asked = mbUserCanChange();
+    const SettingsLayout layout = goGetLaunchLayout(moOpenChoices, mlGetFormat(), mlFileKinds);
+    if (!asked)
+        moUnconverted.mvWithholdAll();
+    moUnconverted.mvWithhold(!moOpenChoices.mbOutputPath, {kOutputPathVariable});
+    moConfsPage.mvWithholdUnseen(asked && layout.mbConfsTab);
+    moSheetsPage.mvWithholdUnseen(asked && layout.mbSheetsTab);
+    moAsmPage.mvWithholdUnseen(asked && layout.mbAssemblyTab);
+    moPartPage.mvWithholdUnseen(asked && layout.mbPartTab);
+}
+
+HRESULT CConversionSettingsPageDlg::mlGetShownDefault() const
+{
+    for (const HRESULT failure :
+         {moUnconverted.mlGetFirstShown(), moSheetsPage.mlGetShownDefault(), moConfsPage.mlGetShownDefault(),
+          moAsmPage.mlGetShownDefault(), moPartPage.mlGetShownDefault()})
+    {
+        if (FAILED(failure))
+            return failure;
+    }
+    return S_OK;
+}
+
+void CConversionSettingsPageDlg::mvTellShownDefaults(HWND owner) const
+{
+    constexpr TranslatedText kShowingDefaults{
+        211,
+        L"Some of the task's conversion settings are stored in a form that cannot be used; the page shows defaults in "
+        L"their place."};
+
+    if (const HRESULT failure = mlGetShownDefault(); FAILED(failure))
+        glMessageBox(owner, goTranslate(kShowingDefaults) + L"\n" + goGetHostErrorText(failure), MB_OK | MB_ICONWARNING,
+                     goTranslate(kAdministrationCaption));
 }

@@ -37,12 +37,13 @@ void COutputChoiceDlg::mvSetFormat(e_outputFormat format)
 void COutputChoiceDlg::mvLoad(IUnknown* task)
 {
     // As on the page that holds this one, a value that cannot be converted takes its default.
-    const long choice = goFindTaskValue(task, moKind.moChoiceVariable, glToLong).value_or(kUserMayChange);
+    moUnconverted.mvClear();
+    const long choice = moUnconverted.moFind(task, moKind.moChoiceVariable, glToLong).value_or(kUserMayChange);
     mvShowChoiceFlags(choice);
     if (const Control name = moItem(moKind.mlName); choice & kOutputNamed)
-        name.mvSetText(goFindTaskValue(task, moKind.moNameVariable, goToText).value_or(name.moGetText()));
+        name.mvSetText(moUnconverted.moFind(task, moKind.moNameVariable, goToText).value_or(name.moGetText()));
 
-    const long multi = goFindTaskValue(task, moKind.moMultiVariable, glToLong).value_or(kUserMayChange);
+    const long multi = moUnconverted.moFind(task, moKind.moMultiVariable, glToLong).value_or(kUserMayChange);
     mvShowMultiFlags(multi);
 
     mbChoiceOpen = mbLaunchMode && (choice & kUserMayChange);
@@ -53,10 +54,17 @@ void COutputChoiceDlg::mvLoad(IUnknown* task)
 void COutputChoiceDlg::mvSave(IUnknown* task) const
 {
     const long choice = mlReadChoiceFlags();
-    gvSetTaskValue(task, moKind.moChoiceVariable, _variant_t(choice));
+    moUnconverted.mvWrite(task, moKind.moChoiceVariable, _variant_t(choice));
     if (choice & kOutputNamed)
-        gvSetTaskValue(task, moKind.moNameVariable, goTextVariant(moItem(moKind.mlName).moGetText()));
-    gvSetTaskValue(task, moKind.moMultiVariable, _variant_t(mlReadMultiFlags()));
+        moUnconverted.mvWrite(task, moKind.moNameVariable, goTextVariant(moItem(moKind.mlName).moGetText()));
+    moUnconverted.mvWrite(task, moKind.moMultiVariable, _variant_t(mlReadMultiFlags()));
+}
+
+void COutputChoiceDlg::mvWithholdUnseen(bool tabOffered)
+{
+    moUnconverted.mvWithhold(!tabOffered || !mbChoiceOpen, {moKind.moChoiceVariable, moKind.moNameVariable});
+    moUnconverted.mvWithhold(!tabOffered || !mbMultiOpen || !moKind.mbIsMultiFormat(mlFormat),
+                             {moKind.moMultiVariable});
 }
 
 void COutputChoiceDlg::mvInitControls()

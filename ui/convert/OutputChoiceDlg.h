@@ -2,6 +2,7 @@
 
 #include "core/task/OutputFormatTable.h"
 #include "ui/convert/StackedPageDlg.h"
+#include "ui/convert/UnconvertedValues.h"
 
 #include <unknwn.h>
 
@@ -41,6 +42,12 @@ public:
 
     bool mbUserCanChangeMulti() const { return mbMultiOpen; }
 
+    /// At launch, once the page's tab is offered or not: what the user is not shown of what could not be converted is
+    /// not written.
+    void mvWithholdUnseen(bool tabOffered);
+    /// The failure of the first value that could not be converted and whose default the page shows.
+    HRESULT mlGetShownDefault() const { return moUnconverted.mlGetFirstShown(); }
+
 protected:
     static constexpr int kMultiGroup = 2;
 
@@ -72,4 +79,5 @@ private:
     bool mbChoiceOpen = false;
     bool mbMultiOpen = false;
     e_outputFormat mlFormat = kFormatPromptUser;
+    UnconvertedValues moUnconverted;
 };

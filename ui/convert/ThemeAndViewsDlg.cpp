@@ -119,7 +119,8 @@ CThemeAndViewsDlg::~CThemeAndViewsDlg()
 void CThemeAndViewsDlg::mvLoad(IUnknown* task)
 {
     // As on the page that holds this one, a value that cannot be converted takes its default.
-    moStoredTheme = goFindTaskValue(task, moKind.moThemeVariable, goToText);
+    moUnconverted.mvClear();
+    moStoredTheme = moUnconverted.moFind(task, moKind.moThemeVariable, goToText);
     moTheme.mvSetText(goGetThemeFolder(moStoredTheme.value_or(L"")));
     // As the control holds it, with the vault's root already put as the placeholder.
     moLoadedFolder = moTheme.moGetText();
@@ -129,24 +130,34 @@ void CThemeAndViewsDlg::mvLoad(IUnknown* task)
     {
         const long checks = *stored;
         mvShowChecks(checks);
-        mbOpenToUser = checks & (kMayChangeTheme | kMayChangeViews);
+        mlLaunchChecks = checks & (kMayChangeTheme | kMayChangeViews);
+        mbOpenToUser = mlLaunchChecks != 0;
         if (mbLaunchMode)
             mvArrangeForLaunch(checks);
     }
-    const long views = goFindTaskValue(task, moKind.moViewsVariable, glToLong).value_or(0);
+    const long views = moUnconverted.moFind(task, moKind.moViewsVariable, glToLong).value_or(0);
     mvSelectViews(views);
     // Checks that cannot be read do not tell whether the views were wanted, so the views are kept for the save, and
     // shown once "Primary Views" is checked. The macro ignores them until then.
     if (FAILED(unconvertibleChecks))
         mlSelectedViews = views;
+    moUnconverted.mvNote(moKind.moChecksVariable, unconvertibleChecks);
 }
 
 void CThemeAndViewsDlg::mvSave(IUnknown* task) const
 {
     const long checks = mlReadChecks();
-    gvSetTaskValue(task, moKind.moThemeVariable, goTextVariant(moGetThemePath()));
-    gvSetTaskValue(task, moKind.moChecksVariable, _variant_t(checks));
-    gvSetTaskValue(task, moKind.moViewsVariable, _variant_t(mlSelectedViews));
+    moUnconverted.mvWrite(task, moKind.moThemeVariable, goTextVariant(moGetThemePath()));
+    moUnconverted.mvWrite(task, moKind.moChecksVariable, _variant_t(checks));
+    moUnconverted.mvWrite(task, moKind.moViewsVariable, _variant_t(mlSelectedViews));
+}
+
+// Checks that cannot be converted leave nothing of the page to the user.
+void CThemeAndViewsDlg::mvWithholdUnseen(bool tabOffered)
+{
+    moUnconverted.mvWithhold(!tabOffered || !(mlLaunchChecks & kMayChangeTheme), {moKind.moThemeVariable});
+    moUnconverted.mvWithhold(!tabOffered || !(mlLaunchChecks & kMayChangeViews),
+                             {moKind.moChecksVariable, moKind.moViewsVariable});
 }
 
 // A path that the user left alone goes back as the task has it: the run takes it as it stands, whatever it is called.

@@ -4,6 +4,7 @@
 #include "platform/sdk/Vault.h"
 #include "platform/win/Handles.h"
 #include "ui/convert/StackedPageDlg.h"
+#include "ui/convert/UnconvertedValues.h"
 
 #include <map>
 #include <optional>
@@ -53,6 +54,12 @@ public:
 
     bool mbUserCanChange() const { return mbOpenToUser; }
 
+    /// At launch, once the page's tab is offered or not: what the user is not shown of what could not be converted is
+    /// not written.
+    void mvWithholdUnseen(bool tabOffered);
+    /// The failure of the first value that could not be converted and whose default the page shows.
+    HRESULT mlGetShownDefault() const { return moUnconverted.mlGetFirstShown(); }
+
     /// No kind of view is checked, or primary views are and none of them is chosen.
     bool mbViewsIncomplete() const;
 
@@ -88,6 +95,8 @@ private:
     ComPtr<IZvrVault5> moVault;
     bool mbLaunchMode;
     bool mbOpenToUser = false;
+    long mlLaunchChecks = 0; ///< what the user may change at launch
+    UnconvertedValues moUnconverted;
 };
 
 /// The "Assembly" tab of the conversion settings page.

@@ -16,6 +16,12 @@ bool gbReadInstanceValue(IZvrTaskInstance* instance, const std::wstring& name, _
         unread->mvNote(name, result);
     return result == S_OK;
 }
+
+void gvNoteUnconvertible(const std::wstring& name, HRESULT conversion, UnreadSettings* unread)
+{
+    if (FAILED(conversion) && unread)
+        unread->mvNote(name, conversion);
+}
 } // namespace
 
 void UnreadSettings::mvNote(const std::wstring& name, HRESULT failure)
@@ -31,11 +37,13 @@ bool UnreadSettings::mbHasRead(std::initializer_list<const wchar_t*> names) cons
     });
 }
 
+// A value that cannot be converted is no more the task's own than one that could not be read: the dialog tells of the
+// default in its place, and a hidden launch leaves the task's value to the run.
 long glReadInstanceInt(IZvrTaskInstance* instance, const std::wstring& name, long whenUnknown, UnreadSettings* unread)
 {
     long number = whenUnknown;
     if (_variant_t value; gbReadInstanceValue(instance, name, value, unread) && value.vt != VT_EMPTY)
-        glGuard([&] { number = glToLong(value); });
+        gvNoteUnconvertible(name, glGuard([&] { number = glToLong(value); }), unread);
     return number;
 }
 
@@ -43,6 +51,6 @@ std::wstring goReadInstanceText(IZvrTaskInstance* instance, const std::wstring& 
 {
     std::wstring text;
     if (_variant_t value; gbReadInstanceValue(instance, name, value, unread))
-        glGuard([&] { text = goToText(value); });
+        gvNoteUnconvertible(name, glGuard([&] { text = goToText(value); }), unread);
     return text;
 }

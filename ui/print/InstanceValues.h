@@ -11,8 +11,8 @@
 
 struct IZvrTaskInstance;
 
-/// The variables that the host would not give to a launch, each with its first failure. What the dialog shows for
-/// one of them is a default, not the task's value.
+/// The variables that the host would not give to a launch, or that held no value of use, each with its first failure.
+/// What the dialog shows for one of them is a default, not the task's value.
 class UnreadSettings
 {
 public:
@@ -27,8 +27,8 @@ private:
     std::vector<std::pair<std::wstring, HRESULT>> moUnread;
 };
 
-/// The default stands for a variable that is absent, empty, unreadable or no number. A read that the host refuses is
-/// noted in `unread`, when one is given.
+/// The default stands for a variable that is absent, empty, unreadable or no number. A read that the host refuses, and
+/// a value that cannot be converted, are noted in `unread`, when one is given.
 long glReadInstanceInt(IZvrTaskInstance* instance, const std::wstring& name, long whenUnknown,
                        UnreadSettings* unread = nullptr);
 

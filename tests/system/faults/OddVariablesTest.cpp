@@ -68,7 +68,7 @@ TEST_P(OddDialogs, NoPageCrashes)
 {
     Task& configuration = moHost->moConfiguration;
     mvOfferEachVariable(
-        configuration, [&] { return mbOpenSetup(); }, [&] { mbConfirmSetup(); });
+        configuration, [&] { return mbOpenSetup(true); }, [&] { mbConfirmSetup(); });
     mvOfferEachVariable(
         configuration, [&] { return mbOpenLaunch(); }, [&] { mbConfirmLaunch(); });
     mvOfferEachVariable(moHost->moInstance, [&] { return mbOpenDetails(); });

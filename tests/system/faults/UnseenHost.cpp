@@ -108,8 +108,10 @@ void UnseenHost::mvReleaseAddIn()
     EXPECT_EQ(goFindExport<decltype(DllCanUnloadNow)>(GetModuleHandleW(L"VXTaskAddIn.dll"), "DllCanUnloadNow")(), S_OK);
 }
 
-bool UnseenHost::mbOpenSetup()
+bool UnseenHost::mbOpenSetup(bool attended)
 {
+    moOpeningMessages.clear();
+    const auto attendant = attended ? moAttendOpening() : nullptr;
     return gbGoesOn(moHost->moOpenSetup(moParent.mhHandle()));
 }
 
@@ -123,15 +125,17 @@ bool UnseenHost::mbConfirmSetup()
     return gbGoesOn(reply);
 }
 
-bool UnseenHost::mbOpenLaunch()
+// It watches every message, which slows the making of pages, so it comes only where a box may be shown.
+std::unique_ptr<Attendant> UnseenHost::moAttendOpening()
 {
-    // It watches every message, which slows the making of pages, so it comes only when there is a dialog to confirm.
+    return std::make_unique<Attendant>([this](const std::wstring& text) { moOpeningMessages.push_back(text); });
+}
+
+bool UnseenHost::mbOpenLaunch(const std::vector<std::wstring>& paths)
+{
     moOpeningMessages.clear();
-    const auto attendant =
-        mlKind == TaskKind::Print
-            ? std::make_unique<Attendant>([this](const std::wstring& text) { moOpeningMessages.push_back(text); })
-            : nullptr;
-    Selection selection = moSelect({L"Gearbox.vxtasm", L"Bracket.vxtdrw"});
+    const auto attendant = mlKind != TaskKind::Script ? moAttendOpening() : nullptr;
+    Selection selection = moSelect(paths);
     const Reply reply = moHost->moOpenLaunch(moParent.mhHandle(), selection);
     mbHasLaunchPage = reply.mhPage != nullptr;
     return gbGoesOn(reply);

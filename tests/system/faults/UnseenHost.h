@@ -35,15 +35,16 @@ protected:
     void mvRenewAddIn();
 
     // One command each. The result is whether the add-in has accepted it.
-    bool mbOpenSetup();
+    /// Only an attended opening hears what the pages tell as they open.
+    bool mbOpenSetup(bool attended = false);
     bool mbConfirmSetup();
-    bool mbOpenLaunch();
+    bool mbOpenLaunch(const std::vector<std::wstring>& paths = {L"Gearbox.vxtasm", L"Bracket.vxtdrw"});
     bool mbConfirmLaunch();
     bool mbOpenDetails();
 
     standin::Task moStored;
     std::vector<std::wstring> moMessages;        ///< that the latest confirmation of the setup or the launch showed
-    std::vector<std::wstring> moOpeningMessages; ///< that the latest opening of a launch showed
+    std::vector<std::wstring> moOpeningMessages; ///< that the latest attended opening showed
     bool mbSetupRefused = false;                 ///< by the latest confirmation, with the cancel flag
     std::wstring moRefusingTitle;                ///< of the page that refused it
     Window moParent;
@@ -51,6 +52,7 @@ protected:
 
 private:
     void mvReleaseAddIn();
+    std::unique_ptr<standin::Attendant> moAttendOpening();
 
     standin::TaskKind mlKind;
     bool mbHasLaunchPage = false;

@@ -377,9 +377,10 @@ TEST_F(PrintDialog, AHiddenLaunchTakesTheDefaultsAndGoesOnWhenTheyAreRefused)
     EXPECT_EQ(moPopUps.moMessages().at(0).moCaption, L"Print");
     EXPECT_THAT(moSelectedNames(), ElementsAre(L"Gearbox.vxtasm"));
 
+    // Nobody is shown the default that stands for a paper size that cannot be converted, so the task keeps its own.
     mvSet({{L"prnamelist", L"P2\nP1"}});
     EXPECT_TRUE(mbLaunch());
-    mvExpect({{L"prname", L"P1"}, {L"defpapsize", 10L}, {L"copycount", 1L}, {L"margintype", kAbsent}});
+    mvExpect({{L"prname", L"P1"}, {L"defpapsize", L"large"}, {L"copycount", 1L}, {L"margintype", kAbsent}});
     EXPECT_THAT(moSelectedNames(), ElementsAre(L"Gearbox.vxtasm", L"Bracket.vxtprt", L"Bracket.vxtdrw"));
 }
 

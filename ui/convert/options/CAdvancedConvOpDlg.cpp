@@ -99,7 +99,7 @@ std::unique_ptr<CConvOpDlg> CAdvancedConvOpDlg::moCreateConvOpDlg() const
 
 // A format whose stored values could not be read writes nothing, so that its defaults do not replace them. A value that
 // cannot be converted is written with its default, which the user is told of.
-void CAdvancedConvOpDlg::mvSaveWithoutUI(HWND owner)
+void CAdvancedConvOpDlg::mvSaveWithoutUI(HWND owner, bool unseen)
 {
     const auto options = moCreateConvOpDlg();
     if (!options)
@@ -107,7 +107,11 @@ void CAdvancedConvOpDlg::mvSaveWithoutUI(HWND owner)
     const HRESULT result = glGuard([&] {
         options->mvLoadOptions(false);
         if (FAILED(options->mlGetUnconvertible()))
+        {
+            if (unseen)
+                return;
             gvShowHostError(owner, options->mlGetUnconvertible());
+        }
         options->mvSaveOptions(owner);
     });
     if (FAILED(result))

@@ -31,8 +31,9 @@ public:
     /// that cannot be converted, get their defaults. A failure shows the host's text over `owner`: after a failed read
     /// nothing is written, after a failed write the later options are not. A stored value that is out of range only
     /// shows its message, and leaves the format's options as they are. Nothing is raised, so the caller goes on with
-    /// its own values.
-    void mvSaveWithoutUI(HWND owner);
+    /// its own values. A launch shows no option, so `unseen` leaves a format with a value that cannot be converted as
+    /// it is, without a word.
+    void mvSaveWithoutUI(HWND owner, bool unseen = false);
 
 private:
     void mvInitControls() override;

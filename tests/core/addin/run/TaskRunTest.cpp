@@ -129,6 +129,22 @@ TEST_F(WholeRun, AFormatCheckThatFailsHasTheLastWordAndCostsNoEarlierOutput)
     }
 }
 
+// The macro would otherwise stop on a format that it cannot save in, with no word of why.
+TEST_F(WholeRun, AConversionWhoseFormatIsLeftToALaunchThatChoseNoneFailsSayingSo)
+{
+    for (const _variant_t& format :
+         {_variant_t(static_cast<long>(kFormatPromptUser)), _variant_t(L"<prompt the USER>")})
+    {
+        mvNewTask();
+        mvUseBuiltInMacro(kConvertTask);
+        moTask.moVariables[L"FileFormat"] = format;
+        EXPECT_EQ(mlRun({kPart}), E_UNEXPECTED);
+        EXPECT_EQ(moFinalStatus(),
+                  mzoFailed(E_UNEXPECTED, L"No output format was chosen: the task leaves the choice to "
+                                          L"the user who launches it, and none was made."));
+    }
+}
+
 TEST_F(WholeRun, AnOutputThatDoesNotReachTheVaultFailsTheRunWithOrWithoutALog)
 {
     moVault.moCalls.mvFail("IZvrBatchAdd::mlAddFromPath", E_ZVR_PERMISSION_DENIED, L"Bracket.vxtprt.pdf");
