@@ -19,9 +19,11 @@ std::wstring goLongPathForm(const std::wstring& path)
 {
     if (gbFitsPathLimit(path) || path.starts_with(kLongPathPrefix))
         return path;
-    if (path.starts_with(LR"(\\)"))
-        return std::wstring(kLongPathPrefix) + L"UNC" + path.substr(1);
-    return kLongPathPrefix + path;
+    // The system takes a path of this form as it stands, so "." and ".." must be gone from it first.
+    const std::wstring full = goCanonicalPath(path);
+    if (full.starts_with(LR"(\\)"))
+        return std::wstring(kLongPathPrefix) + L"UNC" + full.substr(1);
+    return kLongPathPrefix + full;
 }
 
 std::optional<std::wstring> goSystemName(const std::wstring& path)
