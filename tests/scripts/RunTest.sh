@@ -60,6 +60,11 @@ printf '%s\n' 'folder 1 "" "write"' 'folder 5 "Sub" "write"' 'file 6 5 "D%c3%a9e
     'file 4 1 "Gone.vxtprt" "write" 1' >"$top/A/.vault-state"
 run_in deep --vault "$top/A" sub/déep.vxtprt
 expect_match "missing below the root" "$(cat "$top/deep.err")" "^The local copy of sub/déep.vxtprt is missing"
+# A folder that the state holds is missing too, in any case.
+for path in Sub sub/; do
+    run_in folder --vault "$top/A" "$path"
+    expect_match "missing folder $path" "$(cat "$top/folder.err")" "^The local copy of $path is missing"
+done
 for path in Sub/Gone.vxtprt G..e.vxtprt Dép.vxtprt; do
     run_in elsewhere --vault "$top/A" "$path"
     expect_match "$path not in the vault" "$(cat "$top/elsewhere.err")" "^The vault does not hold $path"

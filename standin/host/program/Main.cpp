@@ -10,6 +10,7 @@
 #include "standin/host/Browsers.h"
 #include "standin/host/Request.h"
 #include "standin/host/program/Report.h"
+#include "standin/vault/LocalFiles.h"
 
 #include <filesystem>
 #include <set>
@@ -178,10 +179,37 @@ StatusReport goCarryOutAttended(const Request& request, const NewNames& newNames
     return outcome;
 }
 
+// The vault passes such a path over, so that selecting it would fail, but only once the vault had been opened, which
+// checks in and makes read-only what its folder holds.
+void gvRequireSelectablePaths(const Request& request)
+{
+    const std::wstring root = goTrimRight(goCanonicalPath(request.moVaultFolder), L"\\");
+    const LinkFinder links(root);
+    for (const std::wstring& path : request.moPaths)
+    {
+        const std::wstring full =
+            goTrimRight(goCanonicalPath(gbIsRelativePath(path) ? goJoinPath(root, path) : path), L"\\");
+        if (!gbStartsWithNoCase(full, root + L'\\'))
+            continue;
+        // As given: the full form has lost a trailing dot or blank.
+        const std::wstring inside = gbIsRelativePath(path) ? path : full.substr(root.size() + 1);
+        for (const std::wstring& name : goSplit(inside, L"\\/"))
+            if (name != L"." && name != L".." && !gbIsWindowsName(name))
+                gvThrowComError(E_INVALIDARG, L"The vault does not hold " + path +
+                                                  L": Windows does not take the name " + name +
+                                                  L", so the vault passes it over.");
+        if (links.mlKindOf(full) == LocalKind::Link)
+            gvThrowComError(E_INVALIDARG, L"The vault does not hold " + path +
+                                              L": it is a symbolic link or another reparse point, or lies in one, "
+                                              L"which the vault does not follow.");
+    }
+}
+
 StatusReport goCarryOut(const Request& given, const NewNames& newNames)
 {
     // A refused run leaves the vault's folder as it was.
     const Request request = goTypeVariables(given, goWrittenVariables(given.mlKind), newNames);
+    gvRequireSelectablePaths(request);
     gvKeepMacros(request.moMacroCopyPath);
     const ScopeGuard stopKeeping([] { gvKeepMacros({}); });
 

@@ -8,6 +8,7 @@
 #include "standin/vault/LocalFiles.h"
 #include "standin/vault/Vault.h"
 #include "tests/support/Folders.h"
+#include "tests/support/UnixFiles.h"
 #include "tests/support/session/Macros.h"
 
 #include <gmock/gmock.h>
@@ -81,7 +82,8 @@ std::vector<std::string> goDescribeFolder(const std::wstring& folder)
         const DWORD attributes = GetFileAttributesW(path.c_str());
         entries.push_back(goToBytes(goFileName(path), CP_UTF8) + goToBytes(goFormat(L" %lx ", attributes), CP_UTF8) +
                           goReadFile(path).value_or(""));
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        // A name that Windows does not take shows no attributes.
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             std::ranges::move(goDescribeFolder(path), std::back_inserter(entries));
     }
     return entries;
@@ -215,5 +217,34 @@ TEST(HostProgram, AVariableThatIsRefusedLeavesTheFolderAsItWasAndIsNamedWithWhat
         EXPECT_EQ(run.mlExitCode, 1U) << argument;
         EXPECT_THAT(run.moOutput, testing::HasSubstr(message)) << argument;
         EXPECT_EQ(goDescribeFolder(vault), before) << argument;
+    }
+}
+
+// The vault would pass such a path over once it had been opened, and by then it has checked in the folder's files.
+TEST(HostProgram, ASelectedPathThatTheVaultPassesOverIsRefusedAndLeavesTheFolderAsItWas)
+{
+    const TempFolder folder;
+    const std::wstring vault = goMakePartVault(folder);
+    folder.moWrite(LR"(Vault\New.vxtprt)", "Vextor part\n");
+    const std::wstring outsideFile = folder.moWrite(L"Outside.vxtprt", "Vextor part\n");
+    const std::wstring outsideFolder = folder.moPath(L"Elsewhere");
+    CreateDirectoryW(outsideFolder.c_str(), nullptr);
+    folder.moWrite(LR"(Elsewhere\Inner.vxtprt)", "Vextor part\n");
+    const SymbolicLinks links(vault, {{L"Linked.vxtprt", outsideFile}, {L"Library", outsideFolder}});
+    const std::wstring odd = LR"(\\?\)" + goJoinPath(vault, L"Odd.vxtprt.");
+    const ScopeGuard removeOdd([&] { DeleteFileW(odd.c_str()); });
+    ASSERT_TRUE(goOwnFile(CreateFileW(odd.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
+    const std::pair<const wchar_t*, std::string> cases[] = {
+        {L"Linked.vxtprt", "status 9: The vault does not hold Linked.vxtprt: it is a symbolic link"},
+        {LR"(Library\Inner.vxtprt)", "status 9: The vault does not hold Library\\Inner.vxtprt: it is a symbolic link"},
+        {L"Odd.vxtprt.", "status 9: The vault does not hold Odd.vxtprt.: Windows does not take the name Odd.vxtprt."},
+    };
+    const std::vector<std::string> before = goDescribeFolder(vault);
+    for (const auto& [path, message] : cases)
+    {
+        const HostRun run = goRunHost(folder, L"convert \"" + vault + L"\" --select \"" + path + L"\"");
+        EXPECT_EQ(run.mlExitCode, 1U) << run.moOutput;
+        EXPECT_THAT(run.moOutput, testing::HasSubstr(message)) << run.moOutput;
+        EXPECT_EQ(goDescribeFolder(vault), before) << run.moOutput;
     }
 }
