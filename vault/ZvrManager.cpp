@@ -26,7 +26,7 @@ HRESULT ZvrManager::mlInit(IZvrVault5* vault, e_taskKind kind, bool replaceOutpu
 
 HRESULT ZvrManager::mlGetTaskType(IZvrTaskInstance* instance, e_taskKind& kind)
 {
-    return glReadTaskKind(instance, kind);
+    return glReadTaskKind(instance, true, kind);
 }
 
 bool ZvrManager::mbIsNativeFile(const std::wstring& path)

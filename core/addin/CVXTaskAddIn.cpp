@@ -110,5 +110,7 @@ HRESULT CVXTaskAddIn::mlDispatch(IZvrVault5* vault, ZvrCmd& command, SAFEARRAY*&
 
 HRESULT CVXTaskAddIn::mlReadTaskKind(IUnknown* task, bool fromInstance)
 {
-    return glReadTaskKind(task, fromInstance, mlTaskKind);
+    // A kind that was never written is the script kind, which the handlers take as read.
+    const HRESULT read = glReadTaskKind(task, fromInstance, mlTaskKind);
+    return FAILED(read) ? read : S_OK;
 }

@@ -81,6 +81,5 @@ HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind)
     _variant_t value;
     const HRESULT read = fromInstance ? glReadVariable(goQuery<IZvrTaskInstance>(task), kTaskKindVariable, &value)
                                       : glReadVariable(goQuery<IZvrTaskConfig>(task), kTaskKindVariable, &value);
-    const HRESULT taken = glTakeTaskKind(read, value, kind);
-    return FAILED(taken) ? taken : S_OK;
+    return glTakeTaskKind(read, value, kind);
 }

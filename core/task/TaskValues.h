@@ -59,6 +59,5 @@ auto goFindTaskValue(IUnknown* task, const std::wstring& name, Convert convert, 
 HRESULT glReadTaskKind(IUnknown* task, e_taskKind& kind);
 
 /// The same through the one interface that is named, the task instance's or the task configuration's, so that an object
-/// that is both is read as the command means it; an absent kind gives S_OK here. An object without that interface is
-/// raised as E_POINTER.
+/// that is both is read as the caller means it. An object without that interface is raised as E_POINTER.
 HRESULT glReadTaskKind(IUnknown* task, bool fromInstance, e_taskKind& kind);

@@ -79,3 +79,14 @@ TEST_F(FileListsTest, ReadingForgivesOddChildrenButNotMalformedXml)
         EXPECT_EQ(mlRead(false), E_POINTER) << xml;
     }
 }
+
+// The lists are read and written by the task's kind, which a task that never wrote one has as the script kind.
+TEST_F(FileListsTest, TheKindOfATaskThatNeverWroteOneIsTheScriptKindAndTheReadSaysSo)
+{
+    e_taskKind kind = kUnknownTask;
+    EXPECT_EQ(ZvrManager::mlGetTaskType(moTaskInstance, kind), S_FALSE);
+    EXPECT_EQ(kind, kScriptTask);
+    moTask.mvSet(L"__type", L"2");
+    EXPECT_EQ(ZvrManager::mlGetTaskType(moTaskInstance, kind), S_OK);
+    EXPECT_EQ(kind, kPrintTask);
+}

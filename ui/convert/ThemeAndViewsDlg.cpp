@@ -83,7 +83,7 @@ bool gbIsSeparator(wchar_t character)
 std::wstring goMakeThemePath(const std::wstring& typedFolder)
 {
     const std::wstring folder = goTrimRight(typedFolder);
-    return folder + (folder.empty() || folder.ends_with(L'\\') ? L"" : L"\\") + kThemeFile;
+    return folder + (folder.empty() || gbIsSeparator(folder.back()) ? L"" : L"\\") + kThemeFile;
 }
 
 /// Without the file name that goMakeThemePath puts at the end, however a task spells it. A folder may hold the same

@@ -115,7 +115,7 @@ TEST_F(TaskValues, TheKindIsReadThroughTheInterfaceThatIsNamed)
 
     EXPECT_EQ(glGuard([&] { glReadTaskKind(moTaskConfig, true, kind); }), E_POINTER);
     EXPECT_EQ(glGuard([&] { glReadTaskKind(moTaskInstance, false, kind); }), E_POINTER);
-    EXPECT_EQ(glReadTaskKind(moTaskInstance, true, kind), S_OK);
+    EXPECT_EQ(glReadTaskKind(moTaskInstance, true, kind), S_FALSE);
     EXPECT_EQ(kind, kScriptTask);
     moTask.mvSet(L"__type", 2);
     EXPECT_EQ(glReadTaskKind(moTaskInstance, true, kind), S_OK);

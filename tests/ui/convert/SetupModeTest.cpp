@@ -202,6 +202,9 @@ TEST_F(SetupMode, AThemePathIsShownAsItsFolderAndWrittenBackAsItWasUntilTheUserC
         gvType(moPage, IDC_ASM_THEME, LR"(E:\Gray)");
         mvExpectSaved({{L"Asm3DPDFThemePath", LR"(E:\Gray\theme.xml)"}});
     }
+    // A folder typed with a separator at its end, of either kind, takes the file name after it.
+    gvType(moPage, IDC_ASM_THEME, L"E:/Gray/");
+    mvExpectSaved({{L"Asm3DPDFThemePath", L"E:/Gray/theme.xml"}});
 }
 
 TEST_F(SetupMode, ViewButtonsToggleTheirBits)
