@@ -96,7 +96,7 @@ void CConversionSettingsPageDlg::mvInitControls()
 void CConversionSettingsPageDlg::mvOnCommand(int id, int code)
 {
     if (id == IDC_FORMAT && code == CBN_SELCHANGE)
-        mvOnFormatChanged();
+        mvOnFormatChosen();
     else if (id == IDC_FORMAT_OPTIONS && code == BN_CLICKED)
         mvOnConversionOptions();
     else if (id == IDC_OUTPUT_PATH_MENU && code == BN_CLICKED)
@@ -169,6 +169,13 @@ e_outputFormat CConversionSettingsPageDlg::mlGetFormat() const
     return static_cast<e_outputFormat>(moItem<ComboBox>(IDC_FORMAT).mlGetSelectedData());
 }
 
+void CConversionSettingsPageDlg::mvOnFormatChosen()
+{
+    mvOnFormatChanged();
+    if (mbLaunchMode)
+        mvTellShownDefaults(GetAncestor(mhHandle(), GA_ROOT));
+}
+
 void CConversionSettingsPageDlg::mvOnFormatChanged()
 {
     const e_outputFormat format = mlGetFormat();
@@ -178,6 +185,7 @@ void CConversionSettingsPageDlg::mvOnFormatChanged()
     mbEnableCtrl(IDC_FORMAT_OPTIONS, gbHasOptionDialog(format));
     if (mbLaunchMode)
     {
+        mvWithholdUnseen();
         mvOnBlobChanged(moOutputPath);
         Control(GetParent(mhHandle())).mlSend(kFormatChangedMessage);
     }

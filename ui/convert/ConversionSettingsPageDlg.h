@@ -40,8 +40,9 @@ public:
     bool mbUserCanChange() const;
 
     /// Once loaded: a box over `owner`, when the page shows a default in the place of a stored value that could not be
-    /// converted. At launch, what the user is not shown of those is never written.
-    void mvTellShownDefaults(HWND owner) const;
+    /// converted. At launch, what the user is not shown of those is never written, and a format that the user chooses
+    /// tells in the same way of the defaults that it shows first.
+    void mvTellShownDefaults(HWND owner);
 
     /// With its dot; that of PDF while the format is left to the user.
     std::wstring moGetFormatExtension() const;
@@ -60,6 +61,7 @@ private:
     void mvAddFormatItem(e_outputFormat format);
     void mvAddGroups();
     e_outputFormat mlGetFormat() const;
+    void mvOnFormatChosen();
     void mvOnFormatChanged();
     void mvArrange();
     void mvOnConversionOptions() const;
@@ -68,7 +70,7 @@ private:
     // ConversionSettingsValues.cpp
     void mvLoadValues(IUnknown* task);
     void mvWithholdUnseen();
-    HRESULT mlGetShownDefault() const;
+    HRESULT mlTakeUntoldDefault();
     bool mbLoadFormat(IUnknown* task);
     void mvShowSourceRefs(long flags) const;
     long mlReadSourceRefs() const;

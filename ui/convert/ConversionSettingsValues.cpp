@@ -26,11 +26,7 @@ HRESULT CConversionSettingsPageDlg::mlLoad(IUnknown* task, int fileKinds)
 {
     mlFileKinds = fileKinds;
     mlLoadResult = glGuard([&] { mvLoadValues(task); });
-    const HRESULT arranged = glGuard([&] {
-        mvOnFormatChanged();
-        if (mbLaunchMode)
-            mvWithholdUnseen();
-    });
+    const HRESULT arranged = glGuard([&] { mvOnFormatChanged(); });
     return FAILED(mlLoadResult) ? mlLoadResult : arranged;
 }
 
@@ -128,11 +124,13 @@ void CConversionSettingsPageDlg::mvSaveOutputPath(IUnknown* task, const std::wst
     moCardVariables.mvSaveUsed(task, pattern, secondPath);
 }
 
-// The rows that the launch hides, and those of a page that it does not hand over at all, show nothing.
+// The rows that the launch hides for the format now chosen, and those of a page that it does not hand over at all, show
+// nothing.
 void CConversionSettingsPageDlg::mvWithholdUnseen()
 {
     const bool asked = mbUserCanChange();
     const SettingsLayout layout = goGetLaunchLayout(moOpenChoices, mlGetFormat(), mlFileKinds);
+    moUnconverted.mvWithholdNone();
     if (!asked)
         moUnconverted.mvWithholdAll();
     moUnconverted.mvWithhold(!moOpenChoices.mbOutputPath, {kOutputPathVariable});
@@ -142,26 +140,28 @@ void CConversionSettingsPageDlg::mvWithholdUnseen()
     moPartPage.mvWithholdUnseen(asked && layout.mbPartTab);
 }
 
-HRESULT CConversionSettingsPageDlg::mlGetShownDefault() const
+// Each page counts what it shows as told, so every page is asked.
+HRESULT CConversionSettingsPageDlg::mlTakeUntoldDefault()
 {
+    HRESULT first = S_OK;
     for (const HRESULT failure :
-         {moUnconverted.mlGetFirstShown(), moSheetsPage.mlGetShownDefault(), moConfsPage.mlGetShownDefault(),
-          moAsmPage.mlGetShownDefault(), moPartPage.mlGetShownDefault()})
+         {moUnconverted.mlTakeUntold(), moSheetsPage.mlTakeUntoldDefault(), moConfsPage.mlTakeUntoldDefault(),
+          moAsmPage.mlTakeUntoldDefault(), moPartPage.mlTakeUntoldDefault()})
     {
-        if (FAILED(failure))
-            return failure;
+        if (SUCCEEDED(first))
+            first = failure;
     }
-    return S_OK;
+    return first;
 }
 
-void CConversionSettingsPageDlg::mvTellShownDefaults(HWND owner) const
+void CConversionSettingsPageDlg::mvTellShownDefaults(HWND owner)
 {
     constexpr TranslatedText kShowingDefaults{
         211,
         L"Some of the task's conversion settings are stored in a form that cannot be used; the page shows defaults in "
         L"their place."};
 
-    if (const HRESULT failure = mlGetShownDefault(); FAILED(failure))
+    if (const HRESULT failure = mlTakeUntoldDefault(); FAILED(failure))
         glMessageBox(owner, goTranslate(kShowingDefaults) + L"\n" + goGetHostErrorText(failure), MB_OK | MB_ICONWARNING,
                      goTranslate(kAdministrationCaption));
 }

@@ -62,6 +62,7 @@ void COutputChoiceDlg::mvSave(IUnknown* task) const
 
 void COutputChoiceDlg::mvWithholdUnseen(bool tabOffered)
 {
+    moUnconverted.mvWithholdNone();
     moUnconverted.mvWithhold(!tabOffered || !mbChoiceOpen, {moKind.moChoiceVariable, moKind.moNameVariable});
     moUnconverted.mvWithhold(!tabOffered || !mbMultiOpen || !moKind.mbIsMultiFormat(mlFormat),
                              {moKind.moMultiVariable});

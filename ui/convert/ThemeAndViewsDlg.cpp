@@ -155,6 +155,7 @@ void CThemeAndViewsDlg::mvSave(IUnknown* task) const
 // Checks that cannot be converted leave nothing of the page to the user.
 void CThemeAndViewsDlg::mvWithholdUnseen(bool tabOffered)
 {
+    moUnconverted.mvWithholdNone();
     moUnconverted.mvWithhold(!tabOffered || !(mlLaunchChecks & kMayChangeTheme), {moKind.moThemeVariable});
     moUnconverted.mvWithhold(!tabOffered || !(mlLaunchChecks & kMayChangeViews),
                              {moKind.moChecksVariable, moKind.moViewsVariable});

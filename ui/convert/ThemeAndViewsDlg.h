@@ -54,11 +54,12 @@ public:
 
     bool mbUserCanChange() const { return mbOpenToUser; }
 
-    /// At launch, once the page's tab is offered or not: what the user is not shown of what could not be converted is
-    /// not written.
+    /// At launch, each time the page's tab is offered or not: what the user is not shown of what could not be converted
+    /// is not written.
     void mvWithholdUnseen(bool tabOffered);
-    /// The failure of the first value that could not be converted and whose default the page shows.
-    HRESULT mlGetShownDefault() const { return moUnconverted.mlGetFirstShown(); }
+    /// The failure of the first value that could not be converted and whose default the page shows, unless it has been
+    /// told; S_OK when there is none. What is shown counts as told from then on.
+    HRESULT mlTakeUntoldDefault() { return moUnconverted.mlTakeUntold(); }
 
     /// No kind of view is checked, or primary views are and none of them is chosen.
     bool mbViewsIncomplete() const;

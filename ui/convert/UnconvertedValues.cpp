@@ -1,11 +1,18 @@
 #include "ui/convert/UnconvertedValues.h"
 
 #include <algorithm>
+#include <utility>
 
 void UnconvertedValues::mvNote(const wchar_t* name, HRESULT failure)
 {
     if (FAILED(failure))
         moValues.push_back({name, failure});
+}
+
+void UnconvertedValues::mvWithholdNone()
+{
+    for (Value& value : moValues)
+        value.mbWithheld = false;
 }
 
 void UnconvertedValues::mvWithhold(bool hidden, std::initializer_list<const wchar_t*> names)
@@ -25,10 +32,17 @@ void UnconvertedValues::mvWithholdAll()
         value.mbWithheld = true;
 }
 
-HRESULT UnconvertedValues::mlGetFirstShown() const
+HRESULT UnconvertedValues::mlTakeUntold()
 {
-    const auto shown = std::ranges::find(moValues, false, &Value::mbWithheld);
-    return shown == moValues.end() ? S_OK : shown->mlFailure;
+    HRESULT untold = S_OK;
+    for (Value& value : moValues)
+    {
+        if (value.mbWithheld || std::exchange(value.mbTold, true))
+            continue;
+        if (SUCCEEDED(untold))
+            untold = value.mlFailure;
+    }
+    return untold;
 }
 
 void UnconvertedValues::mvWrite(IUnknown* task, const wchar_t* name, const VARIANT& value) const

@@ -7,8 +7,9 @@
 #include <vector>
 
 /// The stored values that a page could not convert, each with the failure of its conversion. The page shows a default
-/// in the place of each. A launch shows only what is left to the user, and the default of a value that the user was not
-/// shown must not replace the task's own.
+/// in the place of each. A launch shows only what is left to the user, and the default of a value that the user is not
+/// shown must not replace the task's own. What is shown follows the format that the user chooses, and each default is
+/// told once, when it is first shown.
 class UnconvertedValues
 {
 public:
@@ -28,12 +29,15 @@ public:
     /// Forgets an earlier load.
     void mvClear() { moValues.clear(); }
 
+    /// Before what is withheld is decided again, for another layout.
+    void mvWithholdNone();
     /// The user sees none of these while `hidden` holds.
     void mvWithhold(bool hidden, std::initializer_list<const wchar_t*> names);
     void mvWithholdAll();
 
-    /// The failure of the first value that was not converted and is shown; S_OK when there is none.
-    HRESULT mlGetFirstShown() const;
+    /// The failure of the first value that was not converted, is shown and has not been told; S_OK when there is none.
+    /// Every value shown counts as told from then on.
+    HRESULT mlTakeUntold();
 
     /// Writes the value unless it stands for one that was withheld. Failures are raised.
     void mvWrite(IUnknown* task, const wchar_t* name, const VARIANT& value) const;
@@ -45,6 +49,7 @@ private:
         std::wstring moName;
         HRESULT mlFailure;
         bool mbWithheld = false;
+        bool mbTold = false;
     };
 
     std::vector<Value> moValues;

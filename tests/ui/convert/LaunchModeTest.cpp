@@ -1,4 +1,6 @@
+#include "core/task/HostErrorText.h"
 #include "platform/win/Text.h"
+#include "tests/support/vault/OddValues.h"
 #include "tests/support/vault/PictureVault.h"
 #include "tests/ui/convert/ConvertPageTest.h"
 
@@ -240,6 +242,95 @@ TEST_F(LaunchMode, AValueThatCannotBeConvertedTakesItsDefaultAlone)
     EXPECT_EQ(moPage.mlSave(moTaskInstance), S_OK);
     mvExpectVariables(
         {{L"SourceRefs", 6L}, {L"OutputConfs", 9L}, {L"NamedConf", L"Long*"}, {L"OutputPath", L"<Path>\\Out"}});
+}
+
+// The command tells what the opening shows; each format that the user chooses tells what it shows first. The OK writes
+// the defaults that the format chosen last shows, with what the user made of them, and keeps the stored values of the
+// rest.
+TEST_F(LaunchMode, AChosenFormatTellsAndWritesTheDefaultsThatItShowsFirst)
+{
+    const std::wstring showingDefaults =
+        L"Some of the task's conversion settings are stored in a form that cannot be used; the page shows defaults in "
+        L"their place.\n";
+    struct Naming
+    {
+        const wchar_t* moTab = nullptr;
+        int mlRadio = 0;
+        int mlEdit = 0;
+    };
+    const Naming kNoName{};
+    const struct
+    {
+        const wchar_t* moSpoilt;
+        std::vector<e_outputFormat> moChosen;
+        /// For the opening and each choice, how many boxes are shown.
+        const wchar_t* moBoxes;
+        /// Chosen after the formats, with "Long*" typed in its edit.
+        Naming moName;
+        /// A value for the spoilt variable, and for others; none when it is kept as stored.
+        Variables moWritten;
+    } cases[] = {
+        {L"OutputConfs",
+         {kFormatPdf},
+         L"01",
+         {L"Configurations", IDC_CONFS_NAMED, IDC_CONFS_NAME},
+         {{L"OutputConfs", 9L}, {L"NamedConf", L"Long*"}}},
+        {L"OutputSheets",
+         {kFormatStl, kFormatPdf},
+         L"010",
+         {L"Sheets", IDC_SHEETS_NAMED, IDC_SHEETS_NAME},
+         {{L"OutputSheets", 9L}, {L"NamedSheet", L"Long*"}}},
+        {L"FileSheets", {kFormatStl, kFormatDwg}, L"001", kNoName, {{L"FileSheets", 5L}}},
+        {L"FileConfs", {kFormatPdf, kFormatOvisto}, L"001", kNoName, {{L"FileConfs", 5L}}},
+        {L"OutputConfs", {kFormatPdf, kFormat3dPdf}, L"010", kNoName, {}},
+        {L"Asm3DPDFThemePath", {kFormatPdf, kFormat3dPdf}, L"100", kNoName, {{L"Asm3DPDFThemePath", L"theme.xml"}}},
+        {L"Asm3DPDFThemePath", {kFormatPdf}, L"10", kNoName, {}},
+        {L"AsmPrimaryViews", {kFormatStl}, L"00", kNoName, {}},
+    };
+    for (const auto& [spoilt, chosen, boxes, name, written] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << spoilt << " after " << chosen.size() << " choices");
+        mvLeaveOpen(0L, L"confs sheets multi-conf multi-sheet asm-theme");
+        mvSetVariables({{L"Asm3DPDFThemePath", L"D:\\Themes\\theme.xml"}, {L"AsmPrimaryViews", 0L}});
+        const bool isText = moTask.moGet(spoilt).vt == VT_BSTR;
+        mvSetVariables({{spoilt, goMakeOddValue(isText ? kArrayValue : kWordValue)}});
+        const VARTYPE spoiltType = moTask.moGet(spoilt).vt;
+
+        for (const wchar_t box : std::wstring_view(boxes))
+        {
+            if (box == L'1')
+                moPopUps.mvExpectAnyMessage();
+        }
+        const std::vector<ShownMessage>& messages = moPopUps.moMessages();
+        std::wstring seen;
+        auto look = [&, earlier = messages.size()]() mutable {
+            seen += std::to_wstring(messages.size() - earlier);
+            for (; earlier < messages.size(); ++earlier)
+                EXPECT_EQ(messages[earlier].moText, showingDefaults + goGetHostErrorText(DISP_E_TYPEMISMATCH));
+        };
+        CConversionSettingsPageDlg page(moVaultObject, moTaskInstance, true);
+        ASSERT_EQ(mlOpen(page, moTaskInstance, kAnyFiles), S_OK);
+        page.mvTellShownDefaults(moParent.mhHandle());
+        look();
+        for (const e_outputFormat format : chosen)
+        {
+            mvChooseFormat(page, format);
+            look();
+        }
+        EXPECT_EQ(seen, boxes);
+        if (name.moTab)
+        {
+            gvSelect(page, IDC_CONTENT_TABS, name.moTab);
+            gvClick(page, name.mlRadio);
+            gvType(page, name.mlEdit, L"Long*");
+        }
+        ASSERT_EQ(page.mlSave(moTaskInstance), S_OK);
+        if (std::ranges::none_of(written, [&](const auto& value) { return value.first == std::wstring(spoilt); }))
+        {
+            EXPECT_EQ(moTask.moGet(spoilt).vt, spoiltType) << "kept as stored";
+        }
+        mvExpectVariables(written);
+    }
 }
 
 TEST_F(LaunchMode, Picture)
