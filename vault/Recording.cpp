@@ -48,6 +48,14 @@ void ZvrManager::mvAddOutputFile(const std::wstring& path, const std::wstring& c
         mvLogError(E_INVALIDARG, L"Recording the output file '" + path + L"', whose path names no drive or share.");
         return;
     }
+    // Clearing the way would delete or check out whatever the link leads to, in the vault or out of it.
+    if (gbEndsInLink(path))
+    {
+        mvLogError(E_ZVR_PERMISSION_DENIED,
+                   L"Recording the output file '" + path +
+                       L"', whose name is a link: neither it nor what it leads to is touched.");
+        return;
+    }
     const std::wstring canonical = moVaultSpelling(path);
     const std::wstring key = goToUpper(canonical);
     if (moRecordedPaths.contains(key))

@@ -49,7 +49,7 @@ bool ZvrManager::mbHasFileAccess(std::wstring& path) const
     const std::optional<std::wstring> spelling = goVaultSpelling(path, moVaultRoot);
     if (!spelling)
         return false;
-    const std::optional<std::wstring> asWritten = goVaultSpelling(path, moVaultRoot, false);
+    const std::optional<std::wstring> asWritten = goVaultSpelling(path, moVaultRoot, kKeepLinks);
     path = *spelling;
     return mbMayRead(*spelling) && (asWritten == spelling || mbMayRead(*asWritten));
 }
@@ -70,7 +70,9 @@ bool ZvrManager::mbMayRead(const std::wstring& path) const
 
 std::wstring ZvrManager::moVaultSpelling(const std::wstring& path) const
 {
-    return goVaultSpelling(path, moVaultRoot).value_or(goCanonicalPath(path));
+    // The own name is kept: an output is recorded only while its name is no link, and one that has become a link since
+    // must lead no later step to where it leads.
+    return goVaultSpelling(path, moVaultRoot, kFollowFolderLinks).value_or(goCanonicalPath(path));
 }
 
 bool ZvrManager::mbIsUnderVaultRoot(const std::wstring& path) const

@@ -132,7 +132,8 @@ private:
     /// The outputs that were handed to the batch add and have no result yet, by moPathKey.
     using PendingAdds = std::unordered_map<std::wstring, File*>;
 
-    /// The spelling under which the vault knows a path's file; a device path in its full form.
+    /// The spelling under which the vault knows a path's file, the links of its folders followed but not one at its
+    /// own name; a device path in its full form.
     std::wstring moVaultSpelling(const std::wstring& path) const;
     /// The same text for every way of spelling one file's path.
     std::wstring moPathKey(const std::wstring& path) const;

@@ -73,14 +73,14 @@ HRESULT FormatCheck::mlCheckMapFile()
     if (text.empty())
         return S_OK;
 
-    // A plain path into the vault's folder names a vault file as much as "<VaultPath>" does.
+    // A device's or a volume's path may name a vault file too, and the vault cannot check it: it is refused as a file
+    // that the vault refuses. A plain path into the vault's folder names a vault file as much as "<VaultPath>" does.
     std::wstring path = text;
-    const bool mayRead = moVaultLayer.mbHasFileAccess(path);
+    if (!moVaultLayer.mbHasFileAccess(path))
+        return mlRefuseAccess(kNoMapFileAccess, path);
     if (text.find(kVaultPathPlaceholder) == std::wstring::npos && !moVaultLayer.mbIsUnderVaultRoot(path))
         return gbFileExists(text) ? S_OK : mlRefuseAccess(kNoMapFileAccess, text);
 
-    if (!mayRead)
-        return mlRefuseAccess(kNoMapFileAccess, path);
     const HRESULT fetched = mlFetchMapFile(path);
     return SUCCEEDED(fetched) ? S_OK : mlFailTask(fetched, kMapFileNotFetched);
 }

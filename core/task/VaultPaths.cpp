@@ -101,22 +101,32 @@ std::wstring goAppendRest(std::wstring path, std::wstring_view rest)
     return path.append(rest);
 }
 
-// Each name as its folder lists it: the long one for a short one, in the case of the disk. Nothing when a part of the
-// path does not exist, or is a pattern that a listing would match against other names.
+// The path's last name as its folder lists it: the long one for a short one, in the case of the disk, and a link's own
+// name, not that of where it leads. Nothing when the path does not exist, or ends in a pattern that a listing would
+// match against other names.
+std::optional<std::wstring> goListedName(const std::wstring& path)
+{
+    if (goFileName(path).find_first_of(L"*?") != std::wstring::npos)
+        return std::nullopt;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(goWithVerbatimPrefix(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const UniqueFind owner(search);
+    return found.cFileName;
+}
+
+// Each name as its folder lists it. Nothing when a part of the path does not exist, or is a pattern.
 std::optional<std::wstring> goLongNames(const std::wstring& path)
 {
     const size_t rootLength = glPathRootLength(path);
     std::wstring named = path.substr(0, rootLength);
     for (const std::wstring& name : goSplit(std::wstring_view(path).substr(rootLength), kSeparators))
     {
-        if (name.find_first_of(L"*?") != std::wstring::npos)
+        std::optional<std::wstring> listed = goListedName(goAppendRest(named, name));
+        if (!listed)
             return std::nullopt;
-        WIN32_FIND_DATAW found{};
-        const HANDLE search = FindFirstFileW(goWithVerbatimPrefix(goAppendRest(named, name)).c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE)
-            return std::nullopt;
-        const UniqueFind owner(search);
-        named = goAppendRest(std::move(named), found.cFileName);
+        named = goAppendRest(std::move(named), *listed);
     }
     return named;
 }
@@ -141,7 +151,7 @@ std::optional<std::wstring> goFinalPath(const std::wstring& path)
 
 // The disk's spelling of the longest part of the path that exists, and the rest as it is written: an output's file
 // does not exist yet when it is recorded.
-std::wstring goOnDisk(const std::wstring& full, bool followLinks)
+std::wstring goOnDisk(const std::wstring& full, e_linkPolicy links)
 {
     // A longer path names no file, and the system would read it cut short, as another.
     constexpr size_t kLongestPath = 32767;
@@ -149,11 +159,21 @@ std::wstring goOnDisk(const std::wstring& full, bool followLinks)
         return full;
 
     const size_t rootLength = glPathRootLength(full);
+    if (links == kFollowFolderLinks)
+    {
+        // A drive's or a share's root has no name of its own to keep.
+        const std::wstring folder = goParentFolder(full);
+        if (folder.size() >= full.size() || folder.size() < rootLength)
+            return goOnDisk(full, kFollowLinks);
+        const std::wstring name = goListedName(full).value_or(full.substr(folder.size()));
+        return goAppendRest(goOnDisk(folder, kFollowLinks), name);
+    }
+
     std::wstring existing = full;
     std::wstring rest;
     while (!existing.empty() && existing.size() >= rootLength)
     {
-        if (auto found = followLinks ? goFinalPath(existing) : goLongNames(existing))
+        if (auto found = links == kFollowLinks ? goFinalPath(existing) : goLongNames(existing))
             return goAppendRest(std::move(*found), rest);
         std::wstring parent = goParentFolder(existing);
         if (parent.size() >= existing.size())
@@ -205,20 +225,35 @@ bool gbIsFullPath(std::wstring_view path)
     return rootLength > 2 && server != std::wstring::npos && server > 2 && rootLength > server + 1;
 }
 
-std::optional<std::wstring> goVaultSpelling(const std::wstring& path, std::wstring_view root, bool followLinks)
+std::optional<std::wstring> goVaultSpelling(const std::wstring& path, std::wstring_view root, e_linkPolicy links)
 {
     const std::optional<std::wstring> plain = goWithoutNamespace(path);
     if (!plain)
         return std::nullopt;
-    const std::wstring onDisk = goOnDisk(goCanonicalPath(*plain), followLinks);
+    const std::wstring onDisk = goOnDisk(goCanonicalPath(*plain), links);
     const std::wstring_view folder = goRootFolder(root);
     if (folder.empty())
         return onDisk;
 
     // The root may itself be reached through a link, or be spelt short; the vault knows its files below it as given.
-    const std::wstring rootOnDisk = goOnDisk(goCanonicalPath(std::wstring(root)), followLinks);
+    const e_linkPolicy rootLinks = links == kKeepLinks ? kKeepLinks : kFollowLinks;
+    const std::wstring rootOnDisk = goOnDisk(goCanonicalPath(std::wstring(root)), rootLinks);
     const std::wstring_view rootFolderOnDisk = goRootFolder(rootOnDisk);
     if (!gbIsUnderRoot(onDisk, rootFolderOnDisk))
         return onDisk;
     return std::wstring(folder).append(std::wstring_view(onDisk).substr(rootFolderOnDisk.size()));
+}
+
+bool gbEndsInLink(const std::wstring& path)
+{
+    const std::optional<std::wstring> plain = goWithoutNamespace(path);
+    if (!plain)
+        return false;
+    const std::wstring full = goCanonicalPath(*plain);
+    const DWORD attributes = GetFileAttributesW(goWithVerbatimPrefix(full).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    // Wine shows a link to a file as that file, with nothing that marks it: only where it is opened tells.
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+           !gbEqualNoCase(goOnDisk(full, kFollowLinks), goOnDisk(full, kFollowFolderLinks));
 }

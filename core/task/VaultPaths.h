@@ -27,8 +27,21 @@ std::wstring goExpandVaultPath(std::wstring text, std::wstring_view root);
 /// would be taken from whichever folder a process works in.
 bool gbIsFullPath(std::wstring_view path);
 
+/// Which links a spelling follows.
+enum e_linkPolicy : long
+{
+    kFollowLinks,       ///< Every link on the way.
+    kFollowFolderLinks, ///< Those of the folders on the way, but not one at the path's own name.
+    kKeepLinks          ///< None: each name stays as its folder lists it.
+};
+
 /// The one spelling under which the vault knows the file that a path names, however the path is written: full,
 /// without a "\\?\" or "\\.\" prefix, with long names, links followed and the disk's own letter case, and below the
-/// root as the host spells the root. With `followLinks` false, a link stays as it is written. Nothing for a device or
-/// volume path, which names no file of a drive or a share and so no vault file.
-std::optional<std::wstring> goVaultSpelling(const std::wstring& path, std::wstring_view root, bool followLinks = true);
+/// root as the host spells the root. Nothing for a device or volume path, which names no file of a drive or a share and
+/// so no vault file.
+std::optional<std::wstring> goVaultSpelling(const std::wstring& path, std::wstring_view root,
+                                            e_linkPolicy links = kFollowLinks);
+
+/// Whether the path's own name, rather than a folder on its way, is a link: a reparse point, or a name that opens a
+/// file elsewhere than in its folder. False for a path that is not there, or names no file of a drive or a share.
+bool gbEndsInLink(const std::wstring& path);

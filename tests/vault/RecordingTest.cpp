@@ -5,6 +5,7 @@
 #include "platform/win/Text.h"
 #include "standin/vault/PipeService.h"
 #include "tests/support/QuickWaiter.h"
+#include "tests/support/UnixFiles.h"
 #include "vault/Path.h"
 #include "vault/PipeNotice.h"
 
@@ -143,6 +144,37 @@ TEST_F(RecordingTest, AnOutputThatCannotBePreparedIsLoggedAndItsFileLeftAlone)
         EXPECT_EQ(goReadFile(moPath(L"old.pdf")), "old") << call;
         EXPECT_THAT(moLog(), HasSubstr("old.pdf'.\r\r\n\tE_ZVR_PERMISSION_DENIED")) << call;
         EXPECT_EQ(mlCheckIn(), E_ZVR_PERMISSION_DENIED) << call;
+    }
+}
+
+TEST_F(RecordingTest, AnOutputWhoseNameIsALinkIsLoggedAndWhatItLeadsToLeftAlone)
+{
+    const std::wstring outside = moFolder.moWrite(L"outside.pdf", "outside");
+    const long secretId = moStore(L"Secret.pdf", "secret").mlId;
+    moVault.moAddFolder(L"Out");
+    const SymbolicLinks links(moPath(L"Out"), {{L"toOutside.pdf", outside}, {L"toSecret.pdf", moPath(L"Secret.pdf")}});
+
+    const std::pair<const wchar_t*, bool> cases[] = {{LR"(Out\toOutside.pdf)", false},
+                                                     {LR"(Out\toOutside.pdf)", true},
+                                                     {LR"(Out\toSecret.pdf)", false},
+                                                     {LR"(Out\toSecret.pdf)", true}};
+    for (const auto& [link, replaceOutput] : cases)
+    {
+        const std::string name = goToBytes(link, CP_ACP) + (replaceOutput ? " replacing" : "");
+        moTask.moGuid = standin::goNewGuidText();
+        mvBegin(replaceOutput);
+
+        moAnnounce(link);
+
+        EXPECT_EQ(goReadFile(outside), "outside") << name;
+        const standin::File* secret = moVault.moFindFile(secretId);
+        ASSERT_NE(secret, nullptr) << name;
+        EXPECT_FALSE(secret->moCheckOut) << name;
+        EXPECT_THAT(moLog(), HasSubstr(goToBytes(link, CP_ACP) + "', whose name is a link")) << name;
+        EXPECT_EQ(mlCheckIn(), E_ZVR_PERMISSION_DENIED) << name;
+        EXPECT_EQ(secret->mlCurrentVersion(), 1) << name;
+        EXPECT_EQ(moVault.moFindFile(link), nullptr) << name;
+        EXPECT_EQ(moManager.mlCountExistingFiles(false, true), 0u) << name;
     }
 }
 

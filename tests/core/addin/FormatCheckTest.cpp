@@ -3,7 +3,10 @@
 #include "core/task/OutputFormatTable.h"
 #include "platform/win/Text.h"
 #include "tests/core/addin/TaskRunFixture.h"
+#include "tests/support/UnixFiles.h"
 #include "tests/support/vault/Spellings.h"
+
+#include <algorithm>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,6 +31,26 @@ protected:
         return FormatCheck(run, vaultLayer, builder).mlCheck(file);
     }
 };
+
+// Ways of writing a file's path that name it through no drive or share: the device of its volume, the volume's name,
+// and Wine's form for a path of its host system, the one of them that Wine opens.
+std::vector<std::pair<std::wstring, std::wstring>> goDeviceFormsOf(const std::wstring& file)
+{
+    const std::wstring drive = file.substr(0, 2);
+    const std::wstring rest = file.substr(2);
+    std::vector<std::pair<std::wstring, std::wstring>> forms;
+    std::wstring device(MAX_PATH, L'\0');
+    if (QueryDosDeviceW(drive.c_str(), device.data(), MAX_PATH) > 0)
+        forms.emplace_back(L"volume device", LR"(\\?\GLOBALROOT)" + std::wstring(device.c_str()) + rest);
+    std::wstring volume(MAX_PATH, L'\0');
+    if (GetVolumeNameForVolumeMountPointW((drive + L"\\").c_str(), volume.data(), MAX_PATH))
+        forms.emplace_back(L"volume name", goTrimRight(volume.c_str(), L"\\") + rest);
+    std::wstring hostPath = goUnixPath(file);
+    std::ranges::replace(hostPath, L'/', L'\\');
+    if (!hostPath.empty())
+        forms.emplace_back(L"host system", LR"(\\?\unix)" + hostPath);
+    return forms;
+}
 } // namespace
 
 TEST_F(FormatChecks, EachKindOfModelNeedsItsOwnThemeToBeReadable)
@@ -131,5 +154,26 @@ TEST_F(FormatChecks, AVaultFileIsCheckedAndAMapFileFetchedHoweverItsPathIsSpelt)
         moVault.mvFetch(map, 1);
         EXPECT_EQ(mlCheck(kPart), S_OK) << name;
         EXPECT_EQ(goReadFile(map.moPath), "new") << name;
+    }
+}
+
+TEST_F(FormatChecks, AVaultFileNamedThroughNoDriveOrShareIsRefusedForTheVaultCannotCheckIt)
+{
+    standin::File& hidden = moStore(LR"(Secret\map.txt)");
+    hidden.mlAccess = standin::Access::Hidden;
+    const std::vector<std::pair<std::wstring, std::wstring>> forms = goDeviceFormsOf(hidden.moPath);
+    ASSERT_FALSE(forms.empty());
+    for (const auto& [name, path] : forms)
+    {
+        moTask.mvSet(L"FileFormat", kFormat3dPdf);
+        moTask.mvSet(L"Part3DPDFThemePath", path);
+        EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED) << name;
+
+        moTask.mvSet(L"FileFormat", kFormatDxf);
+        moTask.mvSet(L"MapFilePath", path);
+        EXPECT_EQ(mlCheck(kPart), E_ZVR_PERMISSION_DENIED) << name;
+        EXPECT_THAT(moTask.moReports,
+                    ElementsAre(mzoFailed(E_ZVR_PERMISSION_DENIED, L"No Permission to access map file")))
+            << name;
     }
 }
