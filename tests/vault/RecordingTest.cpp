@@ -11,6 +11,7 @@
 
 #include <future>
 #include <thread>
+#include <utility>
 
 using testing::HasSubstr;
 
@@ -24,14 +25,20 @@ protected:
     standin::File& moPart = moStore(L"Bracket.vxtprt", "source");
 };
 
-/// Takes an object that is ready at once, as a real wait would, and fakes only the waits that would last.
-class ReadyFirstWaiter : public QuickWaiter
+/// Waits for the service's mutex as the add-in does, and fakes the waits after it. The mutex is the machine's: a test
+/// program beside this one may hold it for the moment of its own notice.
+class RealFirstWaiter : public QuickWaiter
 {
 public:
     bool mbWaitFor(HANDLE object, DWORD milliseconds) override
     {
-        return WaitForSingleObject(object, 0) == WAIT_OBJECT_0 || QuickWaiter::mbWaitFor(object, milliseconds);
+        if (!std::exchange(mbWaited, true))
+            return goSystemWaiter().mbWaitFor(object, milliseconds);
+        return QuickWaiter::mbWaitFor(object, milliseconds);
     }
+
+private:
+    bool mbWaited = false;
 };
 } // namespace
 
@@ -57,15 +64,25 @@ TEST_F(RecordingTest, APipeServiceThatNeverAnswersIsGivenUpOn)
 {
     standin::PipeService service(moVault.moRoot());
     service.mvFallSilent();
-    ReadyFirstWaiter waiter;
+    RealFirstWaiter waiter;
     waiter.mlTimeOutsLeft = 1;
     const ULONGLONG start = GetTickCount64();
+    // As another run's notice would, a peer holds the mutex for a moment.
+    std::promise<void> held;
+    std::thread peer([&] {
+        const UniqueHandle mutex(CreateMutexW(nullptr, TRUE, kZvrPipeMutexName));
+        held.set_value();
+        Sleep(200);
+        ReleaseMutex(mutex.get());
+    });
+    held.get_future().wait();
 
     gvSendPipeNotice(kFileReplacedNotice, moPath(L"new.pdf"), waiter);
+    peer.join();
 
     EXPECT_EQ(waiter.mlTimeOutsLeft, 0);
     EXPECT_EQ(waiter.mlTimedOut, 10'000u);
-    // Only the answer's wait is faked; the free mutex is had at once.
+    // Only the answer's wait is faked; the mutex is had as soon as it is free.
     EXPECT_LT(GetTickCount64() - start, 5'000u);
 }
 
