@@ -6,6 +6,7 @@
 #include "standin/machine/RegistryValues.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
 namespace
@@ -33,5 +34,8 @@ int wmain(int argumentCount, wchar_t** arguments)
         gvCheckArguments({arguments + 1, arguments + argumentCount});
         goStartProgram(goFindCadApplication(), goGetEnvironment(L"VXXDesktopLauncherExtraCommandLineArguments"));
     });
+    // Said, since the program that it was to start would otherwise be missed without a word.
+    if (FAILED(result))
+        std::fprintf(stderr, "VXXDesktopLauncher.exe failed with 0x%08lX.\n", result);
     return FAILED(result) ? 1 : 0;
 }

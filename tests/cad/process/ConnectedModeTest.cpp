@@ -57,7 +57,8 @@ TEST_F(ConnectedMode, AnInstanceThatNeverAnswersIsPassedOverWithinTheBoundForThe
     moCad.mvSetQuirks(L"");
 
     ProcessRescue rescue(frozen, 60'000);
-    ASSERT_EQ(moSession.mlStart(), S_OK);
+    // A search that never had the launcher's instance to find is told from one that passed it over.
+    ASSERT_EQ(moSession.mlStart(), S_OK) << "Applications started, the frozen one with them: " << mlCountStarts();
     EXPECT_FALSE(rescue.mbWasNeeded());
     EXPECT_THAT(moTrace(), HasSubstr(moPassedOver(frozen)));
     EXPECT_EQ(moSession.mlStop(), S_OK);
